@@ -1,0 +1,51 @@
+# Turns the sources in assets/ into enums and tables (`asset_tables`) and into what the game loads (`assets`).
+
+add_subdirectory(tools/baker)
+
+set(HOOPLANE_ART_CACHE $ENV{HOME}/.cache/hooplane/art CACHE PATH "Baked sheets, shared between builds")
+
+set(asset_sources ${PROJECT_SOURCE_DIR}/assets)
+set(baked_assets ${PROJECT_BINARY_DIR}/assets)
+set(baked_files)
+
+file(GLOB_RECURSE sheets CONFIGURE_DEPENDS ${asset_sources}/art/*.svg)
+file(GLOB sound_sources CONFIGURE_DEPENDS ${asset_sources}/music/*.abc ${asset_sources}/sounds/*.sfx)
+
+set(generated ${PROJECT_BINARY_DIR}/include/generated)
+set(index_files ${generated}/sprites.h ${generated}/sounds.h ${generated}/tables.cpp)
+add_custom_command(
+  OUTPUT ${index_files}
+  COMMAND baker index ${asset_sources} ${generated} ${sheets} ${sound_sources}
+  DEPENDS baker ${sheets} ${sound_sources}
+  COMMENT "Indexing the assets"
+  VERBATIM)
+add_library(asset_tables STATIC ${index_files})
+target_include_directories(asset_tables PUBLIC ${PROJECT_BINARY_DIR}/include)
+target_link_libraries(asset_tables PUBLIC game_options)
+
+foreach(sheet IN LISTS sheets)
+  file(RELATIVE_PATH name ${asset_sources} ${sheet})
+  cmake_path(REMOVE_EXTENSION name)
+  set(depfile ${PROJECT_BINARY_DIR}/depfiles/${name}.d)
+  add_custom_command(
+    OUTPUT ${baked_assets}/${name}/atlas.json
+    COMMAND baker sheet ${sheet} ${baked_assets}/${name} ${depfile} ${HOOPLANE_ART_CACHE}
+    DEPENDS baker ${sheet}
+    DEPFILE ${depfile}
+    COMMENT "Baking ${name}"
+    VERBATIM)
+  list(APPEND baked_files ${baked_assets}/${name}/atlas.json)
+endforeach()
+
+# Fonts ship with the game, each beside the licence from its Debian package.
+function(ship_font package file)
+  cmake_path(GET file STEM name)
+  configure_file(/usr/share/fonts/${file} ${baked_assets}/fonts/ COPYONLY)
+  configure_file(/usr/share/doc/${package}/copyright ${baked_assets}/fonts/${name}.licence.txt COPYONLY)
+endfunction()
+file(MAKE_DIRECTORY ${baked_assets}/fonts)
+ship_font(fonts-mplus opentype/mplus/Mplus2-Bold.otf)
+ship_font(fonts-nanum truetype/nanum/NanumSquareRoundB.ttf)
+ship_font(fonts-dosis opentype/dosis/Dosis-ExtraBold.otf)
+
+add_custom_target(assets ALL DEPENDS ${baked_files})

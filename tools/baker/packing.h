@@ -1,0 +1,30 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+namespace hooplane::baker {
+
+/// The largest texture that every renderer takes.
+inline constexpr int page_limit = 4096;
+
+struct extent {
+  int width = 0;
+  int height = 0;
+};
+
+struct placement {
+  int page = 0;
+  int x = 0;
+  int y = 0;
+};
+
+struct packing {
+  std::vector<extent> pages;
+  std::vector<placement> placements;  ///< In the order of the sizes.
+};
+
+/// Fits rectangles, none larger than a page, into as little texture memory as it can find.
+packing pack(std::span<const extent> sizes);
+
+}  // namespace hooplane::baker
