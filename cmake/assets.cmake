@@ -1,6 +1,7 @@
 # Turns the sources in assets/ into enums and tables (`asset_tables`) and into what the game loads (`assets`).
 
 add_subdirectory(tools/baker)
+add_subdirectory(tools/rigger)
 
 set(HOOPLANE_ART_CACHE $ENV{HOME}/.cache/hooplane/art CACHE PATH "Baked sheets, shared between builds")
 
@@ -19,7 +20,18 @@ add_custom_command(
   DEPENDS baker ${sheets} ${sound_sources}
   COMMENT "Indexing the assets"
   VERBATIM)
-add_library(asset_tables STATIC ${index_files})
+
+file(GLOB rigs CONFIGURE_DEPENDS ${asset_sources}/rigs/*.rig)
+file(GLOB rig_includes CONFIGURE_DEPENDS ${asset_sources}/rigs/*.inc)
+set(rig_files ${generated}/rigs.h ${generated}/rig_tables.cpp)
+add_custom_command(
+  OUTPUT ${rig_files}
+  COMMAND rigger ${generated} ${rigs}
+  DEPENDS rigger ${rigs} ${rig_includes} ${generated}/sprites.h
+  COMMENT "Solving the rigs"
+  VERBATIM)
+
+add_library(asset_tables STATIC ${index_files} ${rig_files})
 target_include_directories(asset_tables PUBLIC ${PROJECT_BINARY_DIR}/include)
 target_link_libraries(asset_tables PUBLIC game_options)
 
