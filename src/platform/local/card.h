@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "engine/draw_list.h"
+#include "engine/services.h"
+
+namespace hooplane {
+
+enum class card_kind { video, second_video, interstitial, leaderboards };
+
+/// A screen that a local service lays over the game.
+struct card {
+  static constexpr int steps_a_second = 35;
+  static constexpr int video_steps = 5 * steps_a_second;
+
+  card_kind kind;
+  int age = 0;  ///< In steps.
+  bool close_held = false;
+
+  constexpr bool is_video() const { return kind == card_kind::video || kind == card_kind::second_video; }
+  constexpr vec2 close_button() const {
+    return kind == card_kind::leaderboards ? vec2{1000, 135} : vec2{1208, 72};
+  }
+  constexpr bool over_close_button(vec2 point) const {
+    return rect::around(close_button(), {56, 56}).contains(point);
+  }
+};
+
+/// The highest score posted to each leaderboard.
+using best_scores = std::array<std::optional<int>, 2>;
+
+void draw_card(draw_list& list, const card& shown, language tongue, const best_scores& bests);
+
+}  // namespace hooplane

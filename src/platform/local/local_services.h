@@ -1,0 +1,97 @@
+#pragma once
+
+#include <deque>
+#include <vector>
+
+#include "engine/services.h"
+#include "platform/local/card.h"
+
+namespace hooplane {
+
+struct posted_score {
+  leaderboard board;
+  int score;
+
+  friend bool operator==(const posted_score&, const posted_score&) = default;
+};
+
+/// Videos, interstitials and leaderboards that use no network: each is a card that covers the game.
+/// While one shows, the owner stops the game and gives its steps and touches to the card.
+class local_services {
+public:
+  explicit local_services(const device_info& device) : tongue_(device.tongue), online_(device.online) {}
+
+  video_service& videos() { return videos_; }
+  video_service& second_videos() { return second_videos_; }
+  interstitial_service& interstitials() { return interstitials_; }
+  game_service& games() { return games_; }
+
+  bool card_showing() const { return !cards_.empty(); }
+  bool video_showing() const { return card_showing() && cards_.front().is_video(); }
+
+  /// Does nothing unless a video is showing.
+  void end_video(video_end how);
+
+  /// As the close button does: a video counts as skipped.
+  void close_card();
+
+  void step();
+  void press(vec2 at);
+  void release(vec2 at);
+  void draw(draw_list& list) const;
+
+  const std::vector<posted_score>& posted_scores() const { return games_.scores; }
+  const std::vector<int>& posted_achievements() const { return games_.achievements; }
+  int interstitials_shown() const { return interstitials_.shown; }
+  int leaderboards_shown() const { return games_.shown; }
+
+private:
+  struct local_videos final : video_service {
+    local_videos(local_services& host, card_kind kind) : host(host), kind(kind) {}
+    void connect() override;
+    bool ready() const override { return connected; }
+    void show() override;
+    std::optional<video_end> take_result() override;
+
+    local_services& host;
+    card_kind kind;
+    bool connected = false;
+    std::optional<video_end> result;
+  };
+
+  struct local_interstitials final : interstitial_service {
+    explicit local_interstitials(local_services& host) : host(host) {}
+    void load() override;
+    bool loaded() const override { return in_stock; }
+    void show() override;
+
+    local_services& host;
+    bool in_stock = false;
+    int shown = 0;
+  };
+
+  struct local_games final : game_service {
+    explicit local_games(local_services& host) : host(host) {}
+    void post_score(leaderboard board, int score) override;
+    void post_achievement(int tier) override;
+    void show_leaderboards() override;
+
+    local_services& host;
+    std::vector<posted_score> scores;
+    std::vector<int> achievements;
+    int shown = 0;
+  };
+
+  /// Cards asked for together show in turn; asking twice for the same one shows it once.
+  bool open(card_kind kind);
+
+  language tongue_;
+  bool online_;
+  std::deque<card> cards_;
+  local_videos videos_{*this, card_kind::video};
+  local_videos second_videos_{*this, card_kind::second_video};
+  local_interstitials interstitials_{*this};
+  local_games games_{*this};
+};
+
+}  // namespace hooplane
