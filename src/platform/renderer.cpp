@@ -1,0 +1,141 @@
+#include "platform/renderer.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace hooplane {
+namespace {
+
+/// Maps `from` onto `to`.
+affine stretching(const rect& from, const rect& to) {
+  affine stretch = affine::placing({}, {to.width() / from.width(), to.height() / from.height()});
+  stretch.origin = to.top_left() - stretch.offset(from.top_left());
+  return stretch;
+}
+
+SDL_BlendMode mode_of(const sprite_command& command, const baked_frame& frame) {
+  if (command.mode == blend::additive) return SDL_BLENDMODE_ADD;
+  // Without a graphics card, not blending a backdrop saves much of its cost.
+  return frame.opaque && command.alpha >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+}
+
+/// The part of a convex shape where `depth` of its texture coordinates is not negative.
+template <class Depth>
+std::vector<corner> cut(const std::vector<corner>& shape, Depth depth) {
+  std::vector<corner> kept;
+  for (std::size_t i = 0; i < shape.size(); ++i) {
+    const corner& from = shape[i];
+    const corner& to = shape[(i + 1) % shape.size()];
+    const double here = depth(from.texture);
+    const double there = depth(to.texture);
+    if (here >= 0) kept.push_back(from);
+    if ((here >= 0) == (there >= 0)) continue;
+    const double share = here / (here - there);
+    kept.push_back(
+        {from.pixel + (to.pixel - from.pixel) * share, from.texture + (to.texture - from.texture) * share});
+  }
+  return kept;
+}
+
+std::vector<corner> cut_to(std::vector<corner> shape, const rect& texture) {
+  shape = cut(shape, [&](vec2 at) { return at.x - texture.left; });
+  shape = cut(shape, [&](vec2 at) { return texture.right - at.x; });
+  shape = cut(shape, [&](vec2 at) { return at.y - texture.top; });
+  return cut(shape, [&](vec2 at) { return texture.bottom - at.y; });
+}
+
+}  // namespace
+
+void renderer::begin_picture() {
+  sheets_.drop_idle();
+  texts_.next_picture();
+  SDL_SetRenderDrawColor(device_, 0, 0, 0, SDL_ALPHA_OPAQUE);
+  SDL_RenderClear(device_);
+}
+
+void renderer::render(const draw_list& list) {
+  for (const art_group group : list.held_groups()) sheets_.hold(group);
+  for (const sprite picture : list.held_sprites()) sheets_.hold(picture);
+  view_ = list.view();
+  if (view_.width() <= 0 || view_.height() <= 0) return;
+
+  to_window_ = stretching(view_, screen().area());
+  run(clip_command{});
+  for (const draw_command& command : list.commands())
+    std::visit([this](const auto& alternative) { run(alternative); }, command);
+  shapes_.flush();
+  SDL_RenderSetClipRect(device_, nullptr);
+}
+
+letterbox renderer::screen() const {
+  int width = 0;
+  int height = 0;
+  SDL_GetRendererOutputSize(device_, &width, &height);
+  return letterbox(vec2(width, height));
+}
+
+void renderer::run(const sprite_command& command) {
+  const baked_frame& frame = sheets_.frame(command.picture, command.frame);
+  if (!frame.page) return;
+  const affine placed = to_pixels() * command.placement;
+  const paint fill{frame.page, mode_of(command, frame), command.tint, command.alpha};
+  if (command.mode != blend::subtractive)
+    shapes_.add_quad(frame.area, placed, frame.texture, fill);
+  else if (in_layer_)
+    layer_->subtract(frame.area, placed, frame.texture, fill);
+}
+
+void renderer::run(const text_command& command) {
+  std::visit([&](const auto* face) { texts_.write(*face, command, to_pixels()); }, command.face);
+}
+
+void renderer::run(const triangle_command& command) {
+  const baked_frame& frame = sheets_.frame(command.picture, command.frame);
+  if (!frame.page) return;
+  const affine to_page =
+      stretching(frame.area, frame.texture) * stretching({0, 0, 1, 1}, info(command.picture).box);
+  std::vector<corner> shape;
+  for (std::size_t i = 0; i < command.corners.size(); ++i)
+    shape.push_back({to_pixels()(command.corners[i]), to_page(command.texture[i])});
+  // The box's empty margin was trimmed away, and other sprites lie there on the page.
+  shapes_.add_convex(cut_to(std::move(shape), frame.texture),
+                     {frame.page, SDL_BLENDMODE_BLEND, colours::white, command.alpha});
+}
+
+void renderer::run(const clip_command& command) {
+  clip_ = command.area;
+  apply_clip();
+}
+
+void renderer::run(const begin_layer_command&) {
+  if (!layer_) layer_.emplace(device_, shapes_);
+  layer_->begin();
+  in_layer_ = true;
+  apply_clip();
+}
+
+void renderer::run(const end_layer_command& command) {
+  const paint fill = layer_->end(command.alpha);
+  in_layer_ = false;
+  apply_clip();
+  shapes_.add_quad(scene_bounds, to_window_, {0, 0, 1, 1}, fill);
+}
+
+void renderer::apply_clip() {
+  const rect whole = in_layer_ ? scene_bounds : view_;
+  const rect wanted = clip_.value_or(whole);
+  const auto pixel_at = [&](double x, double y) {
+    const vec2 at =
+        to_pixels()({std::clamp(x, whole.left, whole.right), std::clamp(y, whole.top, whole.bottom)});
+    return SDL_Point{static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y))};
+  };
+  const SDL_Point first = pixel_at(wanted.left, wanted.top);
+  const SDL_Point last = pixel_at(wanted.right, wanted.bottom);
+  SDL_Rect pixels{first.x, first.y, last.x - first.x, last.y - first.y};
+  // SDL reads an empty clip as no clip at all.
+  if (SDL_RectEmpty(&pixels)) pixels = {-1, -1, 1, 1};
+  shapes_.flush();
+  SDL_RenderSetClipRect(device_, &pixels);
+}
+
+}  // namespace hooplane

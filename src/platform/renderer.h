@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/draw_list.h"
+#include "platform/batch.h"
+#include "platform/layer.h"
+#include "platform/letterbox.h"
+#include "platform/sheet_store.h"
+#include "platform/text_painter.h"
+
+namespace hooplane {
+
+/// Renders draw lists with one of SDL's renderers, which it borrows. The owner presents or reads the result.
+class renderer {
+public:
+  explicit renderer(SDL_Renderer* device) : device_(device) {}
+
+  /// Clears the window to black.
+  void begin_picture();
+
+  /// Draws over whatever the picture holds, with the list's view stretched to the letterbox.
+  void render(const draw_list& list);
+
+  letterbox screen() const;
+  const sheet_store& sheets() const { return sheets_; }
+
+private:
+  void run(const sprite_command& command);
+  void run(const text_command& command);
+  void run(const triangle_command& command);
+  void run(const clip_command& command);
+  void run(const begin_layer_command& command);
+  void run(const end_layer_command& command);
+
+  const affine& to_pixels() const { return in_layer_ ? to_layer_ : to_window_; }
+  void apply_clip();
+
+  static constexpr affine to_layer_{};
+
+  SDL_Renderer* device_;
+  batch shapes_{device_};
+  sheet_store sheets_{device_};
+  text_painter texts_{device_, shapes_, sheets_};
+  std::optional<layer> layer_;
+  bool in_layer_ = false;
+  rect view_;
+  affine to_window_;
+  std::optional<rect> clip_;
+};
+
+}  // namespace hooplane

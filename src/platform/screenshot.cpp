@@ -1,0 +1,60 @@
+#include "platform/screenshot.h"
+
+#include <SDL_image.h>
+
+#include "platform/renderer.h"
+
+namespace hooplane {
+namespace {
+
+constexpr int width = static_cast<int>(scene_size.x);
+constexpr int height = static_cast<int>(scene_size.y);
+constexpr int pitch = width * sizeof(colour);
+static_assert(sizeof(colour) == 3, "pixels are read straight into colours");
+
+}  // namespace
+
+struct screenshot_camera::studio {
+  explicit studio(backend choice)
+      : device(sdl::require(
+            SDL_CreateRenderer(window.get(), -1, choice == backend::software ? SDL_RENDERER_SOFTWARE : 0),
+            "start a renderer")) {}
+
+  sdl::subsystem video{SDL_INIT_VIDEO, "start drawing offscreen"};
+  sdl::window window{sdl::require(SDL_CreateWindow("", 0, 0, width, height, SDL_WINDOW_BORDERLESS),
+                                  "open an offscreen window")};
+  sdl::renderer device;
+  renderer painter{device.get()};
+};
+
+screenshot_camera::screenshot_camera(backend choice) : backend_(choice) {}
+screenshot_camera::screenshot_camera() : screenshot_camera(backend::best) {}
+screenshot_camera::~screenshot_camera() = default;
+
+std::vector<colour> screenshot_camera::take(const draw_list& list) {
+  if (!studio_) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    studio_ = sdl::loading_drivers([&] { return std::make_unique<studio>(backend_); });
+  }
+  studio_->painter.begin_picture();
+  studio_->painter.render(list);
+  std::vector<colour> pixels(std::size_t{width} * height);
+  if (SDL_RenderReadPixels(studio_->device.get(), nullptr, SDL_PIXELFORMAT_RGB24, pixels.data(), pitch) != 0)
+    sdl::fail("read the picture");
+  return pixels;
+}
+
+void screenshot_camera::save(const draw_list& list, const std::filesystem::path& png) {
+  std::vector<colour> pixels = take(list);
+  const sdl::surface picture(SDL_CreateRGBSurfaceWithFormatFrom(
+      pixels.data(), width, height, SDL_BITSPERPIXEL(SDL_PIXELFORMAT_RGB24), pitch, SDL_PIXELFORMAT_RGB24));
+  if (IMG_SavePNG(picture.get(), png.c_str()) != 0) sdl::fail("write " + png.string());
+}
+
+bool screenshot_camera::holds(sprite picture) const {
+  return studio_ && studio_->painter.sheets().holds(picture);
+}
+
+}  // namespace hooplane

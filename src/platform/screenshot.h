@@ -1,0 +1,36 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "engine/draw_list.h"
+
+namespace hooplane {
+
+/// Draws with the game's real renderer at the scene's size, without a display.
+/// Whatever fails throws std::runtime_error.
+class screenshot_camera {
+public:
+  enum class backend { best, software };
+
+  explicit screenshot_camera(backend choice);
+  screenshot_camera();
+  ~screenshot_camera();
+
+  void save(const draw_list& list, const std::filesystem::path& png);
+
+  /// The picture's pixels, row by row.
+  std::vector<colour> take(const draw_list& list);
+
+  /// Whether the pictures so far have left the sprite's sheet in memory.
+  bool holds(sprite picture) const;
+
+private:
+  struct studio;
+
+  backend backend_;
+  std::unique_ptr<studio> studio_;  ///< Set up by the first picture, since most runs take none.
+};
+
+}  // namespace hooplane
