@@ -1,0 +1,30 @@
+#pragma once
+
+#include "common/game_ref.h"
+
+namespace hooplane {
+
+/// The backdrop, the floor, the crowd and the bench, in every scene from the title on.
+void place_scenery(game_ref game);
+
+/// What only a play scene has: the night's lights, the guide line, petals, fever fires, the drifting figure.
+void place_play_scenery(game_ref game);
+
+/// Ends the hell slide at once, for a title that opens in hell.
+void show_hell_at_once(game_ref game);
+
+/// Slides open on the new arena. Call it while the game state still names the arena just left.
+void open_door(game_ref game);
+
+void remove_drifting_figures(game_ref game);
+
+/// The black flash that opens a night quarter.
+void flash_night(game_ref game);
+void restart_night_veil(game_ref game);
+
+void light_fever_fires(game_ref game);
+
+/// Puts the bench's idle animation back to its first frame.
+void restart_bench_coaches(game_ref game);
+
+}  // namespace hooplane
