@@ -24,6 +24,8 @@ inline constexpr sprite_font font_buy{sprite::spr_font_buy, '0', 2};
 inline constexpr sprite_font font_quarter{sprite::spr_font_quarter, '0', 5};
 
 /// English is set in the Korean font.
-constexpr const font& text_font(language tongue) { return tongue == language::japanese ? ja_font : Korean_font; }
+constexpr const font& text_font(language tongue) {
+  return tongue == language::japanese ? ja_font : Korean_font;
+}
 
 }  // namespace hooplane

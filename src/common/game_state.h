@@ -120,7 +120,8 @@ struct game_state {
   int card_y = 0;            ///< How far below their places the cards are parked.
   int buys_money = 0;        ///< The cart.
   int _scroll_x = 0;         ///< How far right of its place the shop is while it slides in.
-  double scroll_hair_bar = 0, scroll_head_bar = 0, scroll_shirt_bar = 0;  ///< The y of each list's first card.
+  double scroll_hair_bar = 0, scroll_head_bar = 0,
+         scroll_shirt_bar = 0;  ///< The y of each list's first card.
   double scroll_set_bar = 0, scroll_pet_bar = 0;
   coins moneys = 0;
   int pet_buff = 0;  ///< The pet's bonus, in per cent.
@@ -168,6 +169,7 @@ struct game_state {
   bool alive() const { return hurt_gaze > 0; }
   bool in_fever() const { return fever_gaze > 0; }
   bool wears_set() const { return set_select_on != no_item; }
+  bool wears_fuzzlet_set() const { return set_select_on >= 36 && set_select_on <= 39; }
 
   int& best_of_mode() { return hell_start ? best_hell_scores : best_scores; }
   int best_of_mode() const { return hell_start ? best_hell_scores : best_scores; }

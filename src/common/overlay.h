@@ -18,7 +18,9 @@ struct pop_in {
   }
 
   bool shows_text() const { return above(scale.value, 0.6); }
-  sprite_style style(int frame = 0) const { return {.frame = frame, .scale = scale.value, .alpha = alpha.value}; }
+  sprite_style style(int frame = 0) const {
+    return {.frame = frame, .scale = scale.value, .alpha = alpha.value};
+  }
 };
 
 /// How far right of its place an overlay starts.

@@ -31,23 +31,31 @@ inline constexpr saved_field<int> hair{&game_state::hair_select_on, {"image", "i
 inline constexpr saved_field<int> head{&game_state::head_select_on, {"image", "image", "head"}, 0, 19};
 inline constexpr saved_field<int> shirt{&game_state::shirt_select_on, {"image", "image", "shirt"}, 0, 19};
 inline constexpr saved_field<int> set{&game_state::set_select_on, {"image", "image", "set"}, no_item, 52};
-inline constexpr saved_field<int> pet_tickets{&game_state::pet_ticket_exists, {"image", "pet_tic", "ticket"}, 0, most};
+inline constexpr saved_field<int> pet_tickets{
+    &game_state::pet_ticket_exists, {"image", "pet_tic", "ticket"}, 0, most};
 inline constexpr saved_field<coins> moneys{&game_state::moneys, {"money", "money", "moneys"}, 0, most_coins};
 
 inline constexpr saved_field<int> best_score{&game_state::best_scores, {"score", "best", "score"}, 0, most};
-inline constexpr saved_field<int> best_hell_score{&game_state::best_hell_scores, {"score", "best", "hellscore"}, 0, most};
+inline constexpr saved_field<int> best_hell_score{
+    &game_state::best_hell_scores, {"score", "best", "hellscore"}, 0, most};
 inline constexpr saved_field<bool> last_menu{&game_state::hell_start, {"score", "hellmode", "mode"}};
 
-inline constexpr saved_field<bool> tutorial_pending{&game_state::turotial_exists, {"tutorial", "tutorial", "can"}};
+inline constexpr saved_field<bool> tutorial_pending{&game_state::turotial_exists,
+                                                    {"tutorial", "tutorial", "can"}};
 inline constexpr saved_field<bool> hell_notice_shown{&game_state::hell_open_pop, {"hell", "hell", "popon"}};
 inline constexpr saved_field<promo> promo_state{&game_state::first_news_ad, {"news", "news", "ad"}, 0, 8};
-inline constexpr saved_field<int> rating_counter{&game_state::review_play, {"ach", "review", "setting"}, 0, 5};
+inline constexpr saved_field<int> rating_counter{
+    &game_state::review_play, {"ach", "review", "setting"}, 0, 5};
 
-inline constexpr saved_field<int> tiers_claimed{&game_state::_achivement_clear, {"ach", "ach_clears", "clears"}, 0, 27};
-inline constexpr saved_field<int> sets_bought{&game_state::_set_item_buying, {"ach", "achivement", "_setbuy"}, 0, most};
-inline constexpr saved_field<bool> tutorial_completed{&game_state::_tutorial_success, {"ach", "achivement", "_tutorial"}};
+inline constexpr saved_field<int> tiers_claimed{
+    &game_state::_achivement_clear, {"ach", "ach_clears", "clears"}, 0, 27};
+inline constexpr saved_field<int> sets_bought{
+    &game_state::_set_item_buying, {"ach", "achivement", "_setbuy"}, 0, most};
+inline constexpr saved_field<bool> tutorial_completed{&game_state::_tutorial_success,
+                                                      {"ach", "achivement", "_tutorial"}};
 inline constexpr saved_field<bool> pet_won{&game_state::_pet_buying, {"ach", "achivement", "_petbuy"}};
-inline constexpr saved_field<bool> continue_used{&game_state::_unit_ads_used, {"ach", "achivement", "_unit_ads_used"}};
+inline constexpr saved_field<bool> continue_used{&game_state::_unit_ads_used,
+                                                 {"ach", "achivement", "_unit_ads_used"}};
 
 /// The Nth says that one infinite run has cleared N quarters.
 inline constexpr std::array<saved_field<bool>, 10> quarter_milestones{{

@@ -23,9 +23,13 @@ stage_key present_key(stage_id id) { return {"Present", "", id}; }
 
 }  // namespace
 
-bool stage_records::is_open(stage_id id) const { return id == stage_id{} || !saves_.flag(lock_key(id), true); }
+bool stage_records::is_open(stage_id id) const {
+  return id == stage_id{} || !saves_.flag(lock_key(id), true);
+}
 
-int stage_records::best_stars(stage_id id) const { return saves_.integer(stars_key(id), 0, 0, stars_per_stage); }
+int stage_records::best_stars(stage_id id) const {
+  return saves_.integer(stars_key(id), 0, 0, stars_per_stage);
+}
 
 int stage_records::total_stars() const {
   int total = 0;

@@ -4,7 +4,8 @@
 
 namespace hooplane {
 
-void write_message(draw_list& out, const message& lines, language tongue, vec2 origin, const text_style& style) {
+void write_message(draw_list& out, const message& lines, language tongue, vec2 origin,
+                   const text_style& style) {
   for (const text_line& line : lines[tongue]) {
     text_style own = style;
     own.alignment = line.alignment;

@@ -37,6 +37,7 @@ struct text_line {
 using message = translated<std::span<const text_line>>;
 
 /// Writes in the language's font. The style's scale multiplies each line's size.
-void write_message(draw_list& out, const message& lines, language tongue, vec2 origin, const text_style& style);
+void write_message(draw_list& out, const message& lines, language tongue, vec2 origin,
+                   const text_style& style);
 
 }  // namespace hooplane

@@ -10,8 +10,8 @@ namespace hooplane {
 
 /// One finger as a step sees it.
 struct finger {
-  vec2 position;          ///< Stays where the finger left the screen.
-  bool down = false;      ///< Also in the step of the press, but not in that of the release.
+  vec2 position;      ///< Stays where the finger left the screen.
+  bool down = false;  ///< Also in the step of the press, but not in that of the release.
   bool pressed = false;
   bool released = false;
 };

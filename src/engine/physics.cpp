@@ -72,7 +72,8 @@ public:
 
 private:
   void BeginContact(b2Contact* touch) override {
-    begun.emplace_back(owner_of(*touch->GetFixtureA()->GetBody()), owner_of(*touch->GetFixtureB()->GetBody()));
+    begun.emplace_back(owner_of(*touch->GetFixtureA()->GetBody()),
+                       owner_of(*touch->GetFixtureB()->GetBody()));
   }
 };
 

@@ -23,7 +23,7 @@ enum class solid : std::uint8_t;
 
 struct physics_rules {
   double pixels_per_metre = 100;
-  double gravity = 0;  ///< Pixels a second squared, downward.
+  double gravity = 0;                                        ///< Pixels a second squared, downward.
   std::span<const std::pair<solid, solid>> colliding_pairs;  ///< Every other pair passes through.
 };
 

@@ -65,8 +65,8 @@ std::optional<std::string> settings_file::text(std::string_view section, std::st
 bool settings_file::set_number(std::string_view section, std::string_view key, double value) {
   constexpr int exact_digits = 17;
   std::array<char, 32> digits{};
-  const auto written =
-      std::to_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::general, exact_digits);
+  const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value,
+                                     std::chars_format::general, exact_digits);
   return set(section, key, {digits.data(), written.ptr});
 }
 
@@ -76,7 +76,8 @@ bool settings_file::set_text(std::string_view section, std::string_view key, std
   return set(section, key, std::move(quoted));
 }
 
-std::optional<std::string_view> settings_file::unquoted(std::string_view section, std::string_view key) const {
+std::optional<std::string_view> settings_file::unquoted(std::string_view section,
+                                                        std::string_view key) const {
   const auto keys = sections_.find(section);
   if (keys == sections_.end()) return std::nullopt;
   const auto entry = keys->second.find(key);

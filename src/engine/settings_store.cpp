@@ -45,7 +45,8 @@ std::error_code replace_file(const fs::path& path, std::string_view bytes) {
 
 }  // namespace
 
-std::optional<std::int64_t> settings_store::find(const setting_key& where, std::int64_t low, std::int64_t high) {
+std::optional<std::int64_t> settings_store::find(const setting_key& where, std::int64_t low,
+                                                 std::int64_t high) {
   const std::optional<double> value = open(where.file).contents.number(where.section, where.key);
   if (!value || *value != std::floor(*value)) return std::nullopt;
   if (*value < static_cast<double>(low) || *value > static_cast<double>(high)) return std::nullopt;
@@ -91,7 +92,8 @@ void settings_store::save(const std::string& name, open_file& file) {
   if (!file.changed || folder_.empty()) return;
   const fs::path path = fs::path(folder_) / name;
   const std::error_code error = replace_file(path, file.contents.serialise());
-  if (error && !file.failing) std::cerr << "hooplane: cannot save " << path.string() << ": " << error.message() << '\n';
+  if (error && !file.failing)
+    std::cerr << "hooplane: cannot save " << path.string() << ": " << error.message() << '\n';
   file.changed = file.failing = static_cast<bool>(error);
 }
 

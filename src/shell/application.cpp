@@ -6,7 +6,8 @@
 
 namespace hooplane {
 
-application::application(const services& outside, const game_options& options) : game(outside, *this, options) {
+application::application(const services& outside, const game_options& options)
+    : game(outside, *this, options) {
   start();
 }
 

@@ -1,0 +1,117 @@
+#include "arena/sparks.h"
+
+#include <array>
+
+#include "arena/effects.h"
+#include "common/object.h"
+#include "engine/particles.h"
+
+namespace hooplane {
+namespace {
+
+/// Lives for two steps and emits in the one whole step between them. Its particles outlive it.
+class emitter : public object {
+protected:
+  emitter() { life.start(2); }
+
+  void emit(const particle_type& type, int count) {
+    particle_layer::burst(objects(), decor(), type, position, count);
+  }
+
+private:
+  timer life{*this, &actor::remove};
+};
+
+class paricle_bomb final : public emitter {
+  static constexpr particle_type balls(range size, range speed) {
+    return {
+        .picture = sprite::spr_ball, .size = size, .speed = speed, .life = {30, 50}, .depth = layer::bombs};
+  }
+
+  void on_step() override {
+    emit(balls({0.4, 0.7}, {10, 70}), 20);
+    emit(balls({0.3, 0.6}, {10, 70}), 15);
+    emit(balls({0.3, 0.6}, {10, 60}), 20);
+
+    particle_type glowing = balls({0.3, 0.6}, {5, 50});
+    glowing.middle_alpha = 0.4;
+    glowing.life = {15, 30};
+    glowing.mode = blend::additive;
+    emit(glowing, 15);
+  }
+};
+
+/// How many sparks fly, and how fast.
+struct spray {
+  int plain_count;
+  int count_per_colour;
+  double top_speed;
+  double slowest_white;
+};
+
+class spark_emitter : public emitter {
+protected:
+  spark_emitter(const spark_look& chosen, const spray& amounts) : look(chosen), amount(amounts) {}
+
+private:
+  particle_type sparks(colour tint) const {
+    return {.picture = sprite::spr_spark,
+            .tint = tint,
+            .size = {0.2, 0.4},
+            .speed = {look.rainbow ? 10.0 : 5.0, amount.top_speed},
+            .life = {look.rainbow ? 10.0 : 20.0, 30},
+            .depth = look.rainbow ? layer::rainbow_sparks : layer::sparks};
+  }
+
+  void on_step() override {
+    if (look.rainbow) return emit_rainbow();
+    emit(sparks(look.color), amount.plain_count);
+  }
+
+  void emit_rainbow() {
+    const bool red_leads = decor().coin();
+    std::array types{sparks(red_leads ? colours::red : colours::yellow),
+                     sparks(red_leads ? colours::yellow : colours::red),
+                     sparks(decor().coin() ? colours::cyan : colours::green), sparks(colours::orange),
+                     sparks(colours::white)};
+    types.front().size.high = 0.5;
+
+    particle_type& white = types.back();
+    white.middle_alpha = 0.4;
+    white.speed.low = amount.slowest_white;
+    white.mode = blend::additive;
+
+    for (const particle_type& type : types) emit(type, amount.count_per_colour);
+  }
+
+  spark_look look;
+  spray amount;
+};
+
+class particle_ef final : public spark_emitter {
+public:
+  explicit particle_ef(const spark_look& chosen)
+      : spark_emitter(chosen,
+                      {.plain_count = 2, .count_per_colour = 1, .top_speed = 50, .slowest_white = 5}) {}
+};
+
+class particle_eff final : public spark_emitter {
+public:
+  particle_eff(const spark_look& chosen, int extra)
+      : spark_emitter(chosen, {.plain_count = 12 + extra,
+                               .count_per_colour = 4 + extra,
+                               .top_speed = 25,
+                               .slowest_white = 10}) {}
+};
+
+}  // namespace
+
+void ball_shower(game_ref game, vec2 at) { game.create<paricle_bomb>(at); }
+
+void spark_burst(game_ref game, vec2 at, int extra, const spark_look& look) {
+  game.create<particle_eff>(at, look, extra);
+}
+
+void few_sparks(game_ref game, vec2 at, const spark_look& look) { game.create<particle_ef>(at, look); }
+
+}  // namespace hooplane
