@@ -19,7 +19,7 @@ if(MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
 
-add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Werror)
+add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Werror -fpch-preprocess)
 
 # Linked by all that ships or tests the game; the asset baker goes without.
 add_library(game_options INTERFACE)
@@ -31,6 +31,14 @@ if(HOOPLANE_SANITIZE)
   target_link_options(game_options INTERFACE ${sanitizers})
 endif()
 
+# Parsing these is most of the cost of a small file, so it is done once.
+set(standard_headers <algorithm> <array> <chrono> <cmath> <functional> <map> <memory> <optional> <span> <string>
+                     <unordered_map> <variant> <vector>)
+file(CONFIGURE OUTPUT standard_headers.cpp CONTENT "")
+add_library(standard_headers OBJECT ${PROJECT_BINARY_DIR}/standard_headers.cpp)
+target_link_libraries(standard_headers PRIVATE game_options)
+target_precompile_headers(standard_headers PRIVATE ${standard_headers})
+
 # hooplane_library(<name> [FOLDERS <folder>...] [LINKS <target>...] [PRIVATE_LINKS <target>...])
 function(hooplane_library name)
   cmake_parse_arguments(arg "" "" "FOLDERS;LINKS;PRIVATE_LINKS" ${ARGN})
@@ -41,4 +49,9 @@ function(hooplane_library name)
   file(GLOB sources CONFIGURE_DEPENDS ${arg_FOLDERS})
   add_library(${name} STATIC ${sources})
   target_link_libraries(${name} PUBLIC game_options ${arg_LINKS} PRIVATE ${arg_PRIVATE_LINKS})
+  if(arg_PRIVATE_LINKS)  # They may bring flags that the shared header was not compiled with.
+    target_precompile_headers(${name} PRIVATE ${standard_headers})
+  else()
+    target_precompile_headers(${name} REUSE_FROM standard_headers)
+  endif()
 endfunction()

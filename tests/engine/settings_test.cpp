@@ -1,0 +1,77 @@
+#include <gmock/gmock.h>
+
+#include "engine/calendar.h"
+#include "engine/settings_store.h"
+#include "support/temp_folder.h"
+
+namespace hooplane {
+namespace {
+
+using namespace std::string_literals;
+
+constexpr setting_key wallet{"money", "money", "moneys"};
+
+TEST(settings, values_and_unknown_keys_survive_a_rewrite) {
+  const temp_folder folder;
+  folder.write("money", "[future]\nkey = kept\r\n");
+  constexpr setting_key caption{"money", "star 1", "text"};
+  {
+    settings_store store(folder.path());
+    store.write(wallet, 123'456'789'012);
+    store.write_text(caption, "a \"b\" = 復活  ");
+    EXPECT_EQ(folder.read("money").find("moneys"), std::string::npos) << "not before the step ends";
+    store.end_step();
+  }
+  settings_store again(folder.path());
+  EXPECT_EQ(again.find(wallet, 0, 1'000'000'000'000), 123'456'789'012);
+  EXPECT_EQ(again.text(caption), "a \"b\" = 復活  ");
+  EXPECT_EQ(again.text({"money", "future", "key"}), "kept");
+}
+
+TEST(settings, a_value_that_does_not_fit_reads_as_the_default) {
+  const std::pair<std::string, int> cases[] = {
+      {"12", 12}, {"12.000000", 12}, {"\"12\"", 12}, {"nan", 7},   {"inf", 7}, {"1e308", 7}, {"1e999", 7},
+      {"-1", 7},  {"101", 7},        {"1.5", 7},     {"12abc", 7}, {"", 7},    {"\"12", 7},
+  };
+  for (const auto& [written, expected] : cases) {
+    const temp_folder folder;
+    folder.write("money", "[money]\nmoneys=" + written + "\n");
+    EXPECT_EQ(settings_store(folder.path()).integer(wallet, 7, 0, 100), expected) << written;
+  }
+}
+
+TEST(settings, a_damaged_line_costs_only_itself) {
+  const temp_folder folder;
+  folder.write("image",
+               "[a]\n1=1\n\0\xff=\x01\nno equals\n"s + std::string(100'000, 'x') + "=1\n2=2\n[b\n3=3\n");
+  settings_store store(folder.path());
+  EXPECT_EQ(store.find({"image", "a", "1"}, 0, 9), 1);
+  EXPECT_EQ(store.find({"image", "a", "2"}, 0, 9), 2);
+  EXPECT_EQ(store.find({"image", "a", "3"}, 0, 9), std::nullopt);
+  EXPECT_EQ(store.find({"image", "b", "3"}, 0, 9), 3);
+}
+
+TEST(settings, a_failed_write_keeps_the_old_file_is_reported_once_and_is_tried_again) {
+  const temp_folder folder;
+  folder.write("money", "[money]\nmoneys=5\n");
+  const auto obstacle = folder.path() / "money.new";
+  std::filesystem::create_directory(obstacle);
+  settings_store store(folder.path());
+  const auto wait_two_seconds = [&] {
+    for (int i = 0; i < 2 * steps_per_second; ++i) store.end_step();
+  };
+
+  testing::internal::CaptureStderr();
+  store.write(wallet, 6);
+  wait_two_seconds();
+  EXPECT_THAT(testing::internal::GetCapturedStderr(),
+              testing::MatchesRegex("hooplane: cannot save [^\n]*\n"));
+  EXPECT_EQ(folder.read("money"), "[money]\nmoneys=5\n");
+
+  std::filesystem::remove(obstacle);
+  wait_two_seconds();
+  EXPECT_EQ(folder.read("money"), "[money]\nmoneys=6\n");
+}
+
+}  // namespace
+}  // namespace hooplane

@@ -1,0 +1,57 @@
+#include "shell/offline_timer.h"
+#include "support/game_test.h"
+
+namespace hooplane {
+namespace {
+
+using start_up = game_test;
+
+TEST_F(start_up, the_logo_ignores_touches_and_gives_way_to_the_title) {
+  launch();
+  tap(scene_centre);
+  EXPECT_EQ(drawn(sprite::spr_tarvel_logo), 1);
+  EXPECT_EQ(2 + step_until(scene::room_starton), 98);
+}
+
+TEST_F(start_up, saved_values_are_loaded_and_impossible_ones_are_not) {
+  store(saved::moneys.key, 5'000'000'000);
+  store(saved::set.key, 52);
+  store(saved::best_hell_score.key, 900);
+  store(saved::quarter_milestones.back().key, 1);
+  store(saved::hair.key, 23);
+  store(saved::best_score.key, -4);
+  launch_to_title();
+
+  EXPECT_EQ(state().moneys, 5'000'000'000);
+  EXPECT_EQ(state().set_select_on, 52);
+  EXPECT_EQ(state().best_hell_scores, 900);
+  EXPECT_TRUE(state().hell_unlocked());
+  EXPECT_EQ(state().hair_select_on, 0);
+  EXPECT_EQ(state().best_scores, 0);
+}
+
+TEST_F(start_up, each_switch_sets_the_gains_of_its_own_sounds) {
+  store(saved::music_gain.key, 1);
+  launch();
+  step(2);
+  EXPECT_EQ(run().audio.gain(sound::wv_ball), 3);
+  EXPECT_EQ(run().audio.gain(sound::wv_fever_people), 0.6);
+  EXPECT_EQ(run().audio.gain(sound::sd_opening), 0);
+  EXPECT_EQ(run().audio.gain(sound::sd_clear), 0);
+}
+
+TEST_F(start_up, the_offline_timer_counts_from_the_last_exit_across_the_new_year) {
+  constexpr int four_days = 4 * 24 * 60 * 60;
+  options.now = 1'798'588'800;  // 30 December 2026
+  launch();
+  options.now += four_days;
+  launch();
+
+  step(10);
+  EXPECT_EQ(seconds_since_last_exit(game()), 0);
+  step();
+  EXPECT_EQ(seconds_since_last_exit(game()), four_days);
+}
+
+}  // namespace
+}  // namespace hooplane

@@ -1,0 +1,98 @@
+#include "support/game_test.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "playtest/kind_names.h"
+
+namespace hooplane {
+
+void game_test::store(const setting_key& where, std::int64_t value) const {
+  settings_store disk(saves.path());
+  disk.write(where, value);
+  disk.flush();
+}
+
+std::optional<std::int64_t> game_test::stored(const setting_key& where) const {
+  return settings_store(saves.path()).find(where, INT64_MIN / 2, INT64_MAX / 2);
+}
+
+void game_test::store_returning_player() const {
+  store(saved::tutorial_pending.key, 0);
+  store(saved::promo_state.key, static_cast<int>(promo::closed));
+}
+
+void game_test::launch() {
+  options.saves = saves.path();
+  run_.emplace(options);
+}
+
+void game_test::launch_to_title() {
+  launch();
+  step_until(scene::room_starton);
+}
+
+int game_test::step_until(const std::function<bool()>& arrived, int limit) {
+  for (int taken = 0; taken <= limit; ++taken) {
+    if (arrived()) return taken;
+    step();
+  }
+  throw std::runtime_error("still waiting after " + std::to_string(limit) + " steps, in " +
+                           std::string(name_of(game().room())));
+}
+
+int game_test::step_until(scene room, int limit) {
+  return step_until([&] { return game().room() == room; }, limit);
+}
+
+void game_test::press(vec2 at, int finger) {
+  game().touches().press(finger, at);
+  step();
+}
+
+void game_test::release(int finger) {
+  game().touches().release(finger);
+  step();
+}
+
+void game_test::press_back() {
+  game().touches().press_back();
+  step();
+}
+
+void game_test::tap(vec2 at) {
+  press(at);
+  release();
+}
+
+void game_test::tap(std::string_view kind) {
+  const actor& subject = one(kind);
+  const rect box = subject.hit_box.value_or(rect{}) + subject.position;
+  tap(vec2{box.left + box.right, box.top + box.bottom} / 2);
+}
+
+int game_test::count(std::string_view kind) const {
+  if (!is_kind_name(kind)) throw std::invalid_argument("no kind " + std::string(kind));
+  return static_cast<int>(run_->list(kind).size());
+}
+
+actor& game_test::one(std::string_view kind) const {
+  if (!exists(kind)) throw std::runtime_error("no instance of " + std::string(kind));
+  return *run_->list(kind).front();
+}
+
+int game_test::drawn(sprite picture) const {
+  return static_cast<int>(
+      std::ranges::count_if(run_->game.picture().commands(), [&](const draw_command& command) {
+        const auto* image = std::get_if<sprite_command>(&command);
+        return image != nullptr && image->picture == picture;
+      }));
+}
+
+bool game_test::shows(std::string_view text) const { return std::ranges::count(run_->texts(), text) > 0; }
+
+int game_test::played(sound clip) const {
+  return static_cast<int>(std::ranges::count(run_->audio.started, clip));
+}
+
+}  // namespace hooplane
