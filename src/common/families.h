@@ -7,9 +7,6 @@ namespace hooplane {
 /// The title's start button. While it exists the displays hide, and play takes no input.
 struct start_parent {};
 
-/// Every ball and every part of a long ball on the lane.
-struct ball_parent {};
-
 /// The falling blocks of the dangerous event.
 struct dangerous_block_p {};
 
