@@ -13,6 +13,9 @@ struct dangerous_block_p {};
 /// The dodge target of the dangerous event.
 struct dodge_target_p {};
 
+/// The lower floor under the court, on which the ball cleaner and the falling blocks break.
+struct lower_floor_p {};
+
 /// The giant ball that sweeps the court at the end of fever.
 struct ball_cleaner_p {};
 
