@@ -122,7 +122,7 @@ int light_at(const std::vector<colour>& pixels, vec2 at) {
 }
 
 TEST_F(night, the_software_renderer_leaves_soft_pools_on_the_catch_point_and_the_hoop) {
-  step(30);
+  step(90);  // The quarter's banner and its bomb flash, drawn over the dark, are gone by then.
   screenshot_camera camera(screenshot_camera::backend::software);
   const std::vector<colour> dark = camera.take(game().picture());
   state().night_mode = false;
