@@ -11,7 +11,9 @@ struct start_parent {};
 struct dangerous_block_p {};
 
 /// The dodge target of the dangerous event.
-struct dodge_target_p {};
+struct dodge_target_p {
+  int hp = 1;  ///< Taps still needed to clear it.
+};
 
 /// The giant ball that sweeps the court at the end of fever.
 struct ball_cleaner_p {};
