@@ -15,6 +15,9 @@ struct dodge_target_p {
   int hp = 1;  ///< Taps still needed to clear it.
 };
 
+/// The lower floor under the court, on which the ball cleaner and the falling blocks break.
+struct lower_floor_p {};
+
 /// The giant ball that sweeps the court at the end of fever.
 struct ball_cleaner_p {};
 
