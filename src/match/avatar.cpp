@@ -31,18 +31,15 @@ std::optional<shot_choice> shot_of(const game_state& s, int success_char) {
                                           animation::success02_chr3};
   if (!s.walking_quarter()) {
     switch (success_char) {
-      case 1:
-        return shot_choice{animation::success_chr};
-      case 2:
-        return shot_choice{animation::success_chr2};
+      case 1: return shot_choice{animation::success_chr};
+      case 2: return shot_choice{animation::success_chr2};
       case 3:
         if (!has_trick) return std::nullopt;
         return shot_choice{full_tricks[trick - 1]};
       case 4:
         if (!has_trick) return std::nullopt;
         return shot_choice{quick_tricks[trick - 1]};
-      default:
-        return std::nullopt;
+      default: return std::nullopt;
     }
   }
   if (s.ball_on == under_catch::long_ball) {
@@ -73,6 +70,58 @@ class basket_pet final : public object {
 
   skeleton figure_{rig::pet};
 };
+
+/// Idle in standing quarters; walk in walking quarters while the run goes on.
+void rest_pose(basket_ball_sys& avatar) {
+  const game_state& s = avatar.state();
+  if (!s.walking_quarter()) {
+    avatar.set_pose(animation::idle);
+  } else if (s.game_over == 0) {
+    avatar.set_pose(animation::walk);
+  }
+}
+
+bool calm(const game_state& s) { return s.dangerous_on == danger::none || s.dangerous_on == danger::warning; }
+
+// The charge pose runs through its frames from the first held step, and holds at its last from the twelfth.
+void charge(basket_ball_sys& avatar) {
+  const game_state& s = avatar.state();
+  const target* spot = catch_point(avatar);
+  if (avatar.idle != 0 || s.game_over != 0 || !avatar.any<ball_parent>() || !spot) return;
+  if (!avatar.first_finger().down) {
+    avatar.idle_touch_frame = 0;
+    if (!avatar.idle_skeleton) {
+      rest_pose(avatar);
+      avatar.idle_skeleton = true;
+    }
+    return;
+  }
+  const bool may_charge = (s.standing_quarter() || spot->long_ball_check) && !s.in_fever() && calm(s) &&
+                          s.on_court() && !spot->mouse_button_ok;
+  if (!may_charge) return;
+  int& held = avatar.idle_touch_frame;
+  if (held == charge_hold_frame) {
+    avatar.set_pose(animation::idle_touch);
+    avatar.figure.set_frame(charge_hold_frame);
+  }
+  if (held < charge_hold_frame) ++held;
+  if (held == 1 && s.game_over == 0 && s.nothing_open()) {
+    avatar.set_pose(animation::idle_touch);
+    avatar.figure.set_frame(1);
+  }
+}
+
+void hand_over_to_fever(basket_ball_sys& avatar) {
+  const game_state& s = avatar.state();
+  open_fever_tap_areas(avatar);
+  if (s.tutorial_page == 4 && s.tutorial_start_ok) fever_lesson_passed(avatar);
+  remove_thrown_balls(avatar);
+  light_fever_fires(avatar);
+  avatar.audio().play(sound::wv_fever_people);
+  add_fever_reaction(avatar);
+  if (target* spot = catch_point(avatar)) spot->lock_input();
+  avatar.fever_chr = true;
+}
 
 }  // namespace
 
@@ -135,8 +184,8 @@ void basket_ball_sys::place_and_pose_avatar() {
     }
   }
   if (s.in_fever()) success_char = 0;
-  const bool calm = s.dangerous_on == danger::none || s.dangerous_on == danger::warning;
-  if (!fever_clock_running(*this) && calm) {
+  // The fever clock counts down to 1, where fever ends.
+  if (s.fever_gaze <= 1 && calm(s)) {
     if (!fever_chr && success_char > 0) {
       if (const auto shot = shot_of(s, success_char)) {
         set_pose(shot->motion);
@@ -147,61 +196,14 @@ void basket_ball_sys::place_and_pose_avatar() {
         success_char = 0;
       }
     }
-    charge();
+    charge(*this);
   }
   if (s.in_fever()) {
-    if (s.standing_quarter() || s._quarter == 0) {
-      set_pose(animation::idle);
-    } else if (s.game_over == 0) {
-      set_pose(animation::walk);
-    }
+    rest_pose(*this);
     idle_touch_frame = 0;
     figure.set_frame(0);
-    if (!fever_chr) hand_over_to_fever();
+    if (!fever_chr) hand_over_to_fever(*this);
   }
-}
-
-void basket_ball_sys::charge() {
-  game_state& s = state();
-  const target* spot = catch_point(*this);
-  if (idle != 0 || s.game_over != 0 || !any<ball_parent>() || !spot) return;
-  if (!first_finger().down) {
-    idle_touch_frame = 0;
-    if (!idle_skeleton) {
-      if (s.standing_quarter() || s._quarter == 0) {
-        set_pose(animation::idle);
-      } else if (s.game_over == 0) {
-        set_pose(animation::walk);
-      }
-      idle_skeleton = true;
-    }
-    return;
-  }
-  const bool may_charge = (s.standing_quarter() || spot->long_ball_check) && !s.in_fever() &&
-                          (s.dangerous_on == danger::none || s.dangerous_on == danger::warning) &&
-                          s.on_court() && !spot->mouse_button_ok;
-  if (!may_charge) return;
-  if (idle_touch_frame == charge_hold_frame) {
-    set_pose(animation::idle_touch);
-    figure.set_frame(charge_hold_frame);
-  }
-  if (idle_touch_frame < charge_hold_frame) ++idle_touch_frame;
-  if (idle_touch_frame == 1 && s.game_over == 0 && s.nothing_open()) {
-    set_pose(animation::idle_touch);
-    figure.set_frame(1);
-  }
-}
-
-void basket_ball_sys::hand_over_to_fever() {
-  game_state& s = state();
-  open_fever_tap_areas(*this);
-  if (s.tutorial_page == 4 && s.tutorial_start_ok) fever_lesson_passed(*this);
-  remove_thrown_balls(*this);
-  light_fever_fires(*this);
-  audio().play(sound::wv_fever_people);
-  add_fever_reaction(*this);
-  if (target* spot = catch_point(*this)) spot->lock_input();
-  fever_chr = true;
 }
 
 void basket_ball_sys::idle_after_clock_out() {
@@ -211,18 +213,13 @@ void basket_ball_sys::idle_after_clock_out() {
   idle = 11;
 }
 
-void basket_ball_sys::dress_shop_pet() {
-  // The shop avatar wears the pet in its own slot, which the shop dresses from the same field.
-}
-
 void basket_ball_sys::on_motion_reset() { motion = 0; }
 
 void basket_ball_sys::on_reaction_end() {
   const game_state& s = state();
   success_char = 0;
   fail_char = false;
-  const bool calm = s.dangerous_on == danger::none || s.dangerous_on == danger::warning;
-  if (s.fever_tired || motion != 0 || idle_touch_frame != 0 || idle > 0 || !s.alive() || !calm) return;
+  if (s.fever_tired || motion != 0 || idle_touch_frame != 0 || idle > 0 || !s.alive() || !calm(s)) return;
   pose_for_quarter_while_running();
   idle_skeleton = false;
 }
@@ -230,9 +227,8 @@ void basket_ball_sys::on_reaction_end() {
 void basket_ball_sys::on_idle_return() {
   const game_state& s = state();
   idle_touch_frame = 0;
-  const bool calm = s.dangerous_on == danger::none || s.dangerous_on == danger::warning;
-  if (success_char != 0 || fail_char || motion != 0 || s.fever_tired || s.in_fever() || idle > 0 || !s.alive() ||
-      !calm || !catch_point(*this)) {
+  if (success_char != 0 || fail_char || motion != 0 || s.fever_tired || s.in_fever() || idle > 0 ||
+      !s.alive() || !calm(s) || !catch_point(*this)) {
     return;
   }
   if (s.walking_quarter() && s.game_over == 0) {

@@ -122,30 +122,17 @@ void show_reaction(game_ref game, reaction what, bool by_falling_block) {
   remove_reactions(game);
   basket_ball_fail& shown = create_reaction(game);
   switch (what) {
-    case reaction::game_over:
-      break;
+    case reaction::game_over: break;
     case reaction::miss:
       shown.fail = true;
       shown.fail_dangerous = by_falling_block;
       break;
-    case reaction::failed_release:
-      shown.fail_char = 1;
-      break;
-    case reaction::failed_end_ball:
-      shown.fail_char = 2;
-      break;
-    case reaction::failed_tap:
-      shown.fail_char = 3;
-      break;
-    case reaction::fever:
-      shown.fever_char = true;
-      break;
-    case reaction::tired:
-      shown.tired = true;
-      break;
-    case reaction::revive:
-      shown.restart = 1;
-      break;
+    case reaction::failed_release: shown.fail_char = 1; break;
+    case reaction::failed_end_ball: shown.fail_char = 2; break;
+    case reaction::failed_tap: shown.fail_char = 3; break;
+    case reaction::fever: shown.fever_char = true; break;
+    case reaction::tired: shown.tired = true; break;
+    case reaction::revive: shown.restart = 1; break;
   }
 }
 

@@ -2,6 +2,7 @@
 #include "match/controller.h"
 #include "match/reaction_avatar.h"
 #include "shooting/catch_point.h"
+#include "shooting/tutorial.h"
 
 namespace hooplane {
 namespace {
@@ -141,10 +142,6 @@ void target::on_revive_end() {
   state().RESTART_CHECK = false;
 }
 
-void target::on_fever_lesson() {
-  game_state& s = state();
-  if (s.tutorial_page != 4 || s.in_fever()) return;
-  s.tutorial_fail_count = 0;
-}
+void target::on_fever_lesson() { fever_lesson_timed_out(*this); }
 
 }  // namespace hooplane

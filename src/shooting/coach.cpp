@@ -1,7 +1,9 @@
 #include "arena/arena.h"
+#include "common/object.h"
 #include "engine/skeleton.h"
 #include "generated/rigs.h"
 #include "shooting/shooting.h"
+#include "shooting/tutorial.h"
 
 namespace hooplane {
 namespace {
@@ -63,9 +65,7 @@ protected:
     life.start(20);
     begin();
     remove_all<coach_fail>();
-    if (state().tutorial_stop) state().tutorial_stop = false;
-    game_state& s = state();
-    if (s.tutorial_page < 4 && s.tutorial_success_count < 1) ++s.tutorial_success_count;
+    if (state().tutorial_start_ok) tutorial_scored(*this);
   }
 };
 
@@ -102,6 +102,7 @@ void coach_fail::on_create() {
   begin();
   remove_all<coach_p>();
   for (coach_fail& each : all<coach_fail>()) each.frame = 0;
+  if (state().tutorial_page >= 1) tutorial_missed(*this);
   life.start(20);
 }
 
@@ -110,18 +111,10 @@ void coach_fail::on_create() {
 void coach_reaction(game_ref game, coach_call call, int first_frame) {
   constexpr vec2 at{500, 0};
   switch (call) {
-    case coach_call::good:
-      game.create<coach_success_1_2>(at).frame = first_frame;
-      break;
-    case coach_call::late:
-      game.create<coach_success_3>(at).frame = first_frame;
-      break;
-    case coach_call::fast:
-      game.create<coach_success_4>(at).frame = first_frame;
-      break;
-    case coach_call::bad:
-      game.create<coach_fail>(at).frame = first_frame;
-      break;
+    case coach_call::good: game.create<coach_success_1_2>(at).frame = first_frame; break;
+    case coach_call::late: game.create<coach_success_3>(at).frame = first_frame; break;
+    case coach_call::fast: game.create<coach_success_4>(at).frame = first_frame; break;
+    case coach_call::bad: game.create<coach_fail>(at).frame = first_frame; break;
   }
 }
 

@@ -17,12 +17,9 @@ struct hoop_places {
 
 hoop_places places_of(hoop_side side) {
   switch (side) {
-    case hoop_side::right:
-      return {{1110, 340}, {1108, 352}};
-    case hoop_side::left:
-      return {{174, 340}, {172, 352}};
-    case hoop_side::only:
-      break;
+    case hoop_side::right: return {{1110, 340}, {1108, 352}};
+    case hoop_side::left: return {{174, 340}, {172, 352}};
+    case hoop_side::only: break;
   }
   return {{980, 340}, {982, 352}};
 }
@@ -86,7 +83,8 @@ void goalposts_R::on_create() {
 
 void goalposts_R::on_step() {
   mesh.advance();
-  const bool passing = first_in<shot_ball_p>(*hit_box + position) || first_in<fever_shot_p>(*hit_box + position);
+  const bool passing =
+      first_in<shot_ball_p>(*hit_box + position) || first_in<fever_shot_p>(*hit_box + position);
   if (passing && !swinging_) {
     mesh.repeat(animation::goalpost);
     mesh.set_speed(1);
@@ -121,7 +119,8 @@ void down_block::on_create() { lay_floor(*this, solid::lower_floor, 60); }
 
 void player_solid::on_create() {
   const rect slab{-160, 0, 160, 40};
-  attach_body({.kind = solid::player_solid, .shapes = {slab}, .fixed = true, .restitution = 0.3, .friction = 0.6});
+  attach_body(
+      {.kind = solid::player_solid, .shapes = {slab}, .fixed = true, .restitution = 0.3, .friction = 0.6});
   hit_box = slab;
 }
 
@@ -133,7 +132,8 @@ void player_solid::on_remove() { pop_flash(*this, position, 1.5); }
 
 void court_block::on_create() {
   const rect slab{-320, 0, 320, 8};
-  attach_body({.kind = solid::court_block, .shapes = {slab}, .fixed = true, .restitution = 0.3, .friction = 0.6});
+  attach_body(
+      {.kind = solid::court_block, .shapes = {slab}, .fixed = true, .restitution = 0.3, .friction = 0.6});
   hit_box = slab;
 }
 

@@ -59,7 +59,7 @@ private:
 };
 
 /// The lower floor, where the ball cleaner and the falling blocks break.
-class down_block final : public object {
+class down_block final : public object, public lower_floor_p {
   void on_create() override;
 };
 

@@ -34,15 +34,17 @@ public:
   bool check = false;            ///< Launched.
   bool collision_check = false;  ///< Has sounded on the rim.
 
-protected:
-  thrown_ball() { depth = layer::thrown_balls; }
-
+  /// Pushes it off, through a point up to `spread` px to the side, so that it spins. The launcher does this
+  /// in the step that makes the ball, before gravity has had a step to pull it down.
   void launch(int spread) {
     if (check) return;
     const vec2 at{position.x + decor().integer(-spread, spread), position.y};
     body()->push({pos, -pos_y}, at);
     check = true;
   }
+
+protected:
+  thrown_ball() { depth = layer::thrown_balls; }
 
   /// Once, on meeting a rim or a net.
   void sound_on_hoop(sound clip) {
@@ -97,7 +99,6 @@ private:
   void on_create() override { attach_body(ball_body(solid::shot_ball)); }
 
   void on_step() override {
-    launch(20);
     sound_on_hoop(sound::wv_ball_goal);
     if (state().dangerous_stage && first_in<dangerous_block_p>(rect::around(position, {100, 50}))) {
       return remove();
@@ -176,7 +177,6 @@ class ball_physics_fever final : public thrown_ball, public fever_shot_p {
   void on_create() override { attach_body(ball_body(solid::fever_shot)); }
 
   void on_step() override {
-    launch(100);
     sound_on_hoop(sound::wv_ball);
     if (!rect::around(scene_centre, scene_centre + vec2{200, 400}).contains(position)) remove();
   }
@@ -249,6 +249,7 @@ void ball_control::on_shot() {
     thrown.big_ball = true;
     --big_ball;
   }
+  thrown.launch(20);
 }
 
 void ball_control::on_second_shot() {
@@ -257,6 +258,7 @@ void ball_control::on_second_shot() {
   thrown.ball_select = static_cast<ball_kind>(ball_select);
   thrown.pos = pos * across_impulse;
   thrown.pos_y = pos_y * upward_impulse;
+  thrown.launch(20);
 }
 
 void ball_control::on_missing_shot() {
@@ -265,6 +267,7 @@ void ball_control::on_missing_shot() {
   thrown.ball_select = static_cast<ball_kind>(ball_select);
   thrown.pos = pos * decor().real(0.00005, 0.00015);
   thrown.pos_y = decor().real(2, 8) * upward_impulse;
+  thrown.launch(20);
 }
 
 void ball_control::on_fever_shot() {
@@ -273,6 +276,7 @@ void ball_control::on_fever_shot() {
   thrown.ball_select = static_cast<ball_kind>(decor().integer(0, 2));
   thrown.pos = pos * across_impulse;
   thrown.pos_y = pos_y * upward_impulse;
+  thrown.launch(100);
 }
 
 }  // namespace hooplane
