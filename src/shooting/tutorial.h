@@ -19,6 +19,9 @@ void fever_lesson_passed(game_ref game);
 /// The catch point's fever lesson timer has run out: the lesson is replayed unless fever has started.
 void fever_lesson_timed_out(game_ref game);
 
+/// The banner of a passed page, which also leads on from the fever's end to the completion.
+void show_tutorial_success(game_ref game);
+
 /// Whether the banner of a passed page is up. Fever taps wait for it to go.
 bool tutorial_banner_shows(game_ref game);
 

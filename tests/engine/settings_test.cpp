@@ -5,7 +5,6 @@
 
 #include <chrono>
 #include <random>
-#include <regex>
 #include <thread>
 
 #include "engine/calendar.h"
@@ -90,7 +89,6 @@ namespace {
 TEST(settings, a_kill_in_the_middle_of_saving_leaves_the_file_whole) {
   constexpr int kills = 200;
   const temp_folder folder;
-  const std::regex whole("\\[money\\]\nmoneys=[0-9]+\n");
   std::minstd_rand delays(7);
   for (int kill = 0; kill < kills; ++kill) {
     const pid_t child = fork();
@@ -107,7 +105,8 @@ TEST(settings, a_kill_in_the_middle_of_saving_leaves_the_file_whole) {
     int status = 0;
     ::waitpid(child, &status, 0);
     if (std::filesystem::exists(folder.path() / "money")) {
-      ASSERT_TRUE(std::regex_match(folder.read("money"), whole)) << "after kill " << kill;
+      ASSERT_THAT(folder.read("money"), testing::MatchesRegex("\\[money\\]\nmoneys=[0-9]+\n"))
+          << "after kill " << kill;
     }
   }
 }
