@@ -212,10 +212,10 @@ void inv_ui::on_draw(draw_list& out) {
   for (int plate = 0; plate < 4; ++plate) {
     out.draw(sprite::spr_inv_ui_tap, vec2{first_plate_x + plate_pitch * plate, plates_y} + slide);
   }
-  out.draw(sprite::spr_scroll_ui, position + vec2{460, 66} + slide);
+  out.draw(sprite::spr_inv_scroll_ui, position + vec2{460, 66} + slide);
   const card_list* list = list_of(*this, shared.shop_tab());
   const double travelled = list != nullptr ? -list->offset() / list_range(list->kind()) : 0;
-  out.draw(sprite::spr_scroll_bar, thumb_top + vec2{0, thumb_travel * travelled} + slide);
+  out.draw(sprite::spr_inv_scroll_bar, thumb_top + vec2{0, thumb_travel * travelled} + slide);
 }
 
 bool touch_spoiled(game_ref game) {
