@@ -59,7 +59,7 @@ TEST_F(balls, two_hoop_quarters_alternate_the_sides_from_farther_out) {
 }
 
 TEST_F(balls, a_ball_that_rolls_past_costs_health_and_pays_nothing) {
-  state().DF_STAT = 4;
+  state().SET_DF_STAT = 4;  // The catch point sums the stats every step.
   roll_ball(game(), 100, lane_side::right, ball_kind::bonus, false, 0);
   const double before = state().hurt_gaze;
   step_until([&] { return !exists("ball"); }, 30);
