@@ -1,5 +1,6 @@
 #include "arena/arena.h"
 #include "platform/screenshot.h"
+#include "shooting/catch_point.h"
 #include "support/game_test.h"
 
 namespace hooplane {
@@ -75,6 +76,7 @@ TEST_F(night, spotlights_follow_the_quarter_and_grow_with_the_level) {
   for (const row& each : rows) {
     SCOPED_TRACE(each.quarter);
     fall(each.quarter, each.level);
+    catch_point(game())->set_sway(0, 0, 0, 0);  // Still, so that its spotlight's place is known.
     step(2);
     const std::vector<cut> found = cuts();
     ASSERT_EQ(found.size(), 2U);

@@ -14,10 +14,10 @@ protected:
     step();
   }
 
+  /// The controller's hand-over opens the tap areas on fever's first step.
   void start_fever() {
     state().fever_mode = 3;
     state().fever_gaze = state().fever_gaze_max;
-    open_fever_tap_areas(game());
   }
 
   static constexpr vec2 left_area{150, 580};
