@@ -62,6 +62,7 @@ protected:
     store(saved::continue_used.key, 1);
     store(saved::pet_won.key, 1);
     store(saved::sets_bought.key, 15);
+    store(saved::hell_notice_shown.key, 1);
     store_returning_player();
     for (int arena = 1; arena <= 4; ++arena) {
       for (int stage = 1; stage <= 5; ++stage) {

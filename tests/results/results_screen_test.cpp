@@ -35,7 +35,7 @@ TEST_F(results_test, twenty_stages_in_a_row_give_each_present_once_and_open_the_
     if (!stage->next()) break;
     EXPECT_NE(game().room(), room) << "the twin scene takes over";
     room = game().room();
-    EXPECT_EQ(state().hurt_gaze, state().hurt_gaze_max);
+    EXPECT_NEAR(state().hurt_gaze, state().hurt_gaze_max, 1) << "health drains again from full";
     EXPECT_EQ(state().scores, 0);
   }
   EXPECT_EQ(presents, 20);
