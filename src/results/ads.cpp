@@ -42,6 +42,7 @@ class ad_not_ui final : public object, public modal_notice {
 
   void on_draw(draw_list& out) override {
     const double size = scale.value;
+    dim(out, 0.45 * size);
     out.draw(sprite::spr_network_notice, position, {.scale = size});
     out.draw(sprite::spr_ad_sorry_font, position + vec2{0, -190} * size,
              {.frame = lettered_frame(tongue()), .scale = size});
