@@ -75,14 +75,12 @@ protected:
 
   /// A claim whose prize lives in the shop leads there; come back to the panel.
   void back_to_panel(bool scrolled) {
+    EXPECT_FALSE(panel_shown());
+    step_until([&] { return state().ui_shop_can && state()._scroll_x == 0; }, 60);
+    tap("inv_exit_button");
+    step_until([&] { return state().nothing_open(); }, 100);
     step(10);
-    for (actor* exit : run().list("inv_exit_button")) {
-      (void)exit;
-      tap("inv_exit_button");
-      step(40);
-    }
-    state().shop_ui = false;
-    if (!panel_shown()) open_panel();
+    open_panel();
     if (scrolled) drag_list(-600);
   }
 };

@@ -24,6 +24,12 @@ TEST_F(results_test, twenty_stages_in_a_row_give_each_present_once_and_open_the_
     wallet += three_stars_everywhere + present_coins(*stage);
     EXPECT_EQ(state().moneys, wallet) << "at " << stage->arena << "-" << stage->stage;
     EXPECT_TRUE(present_stored(*stage));
+    if (const stage_present gift = stage_presents[*stage]; gift.money == 0) {
+      const bool hair = gift.hair != no_item;
+      EXPECT_EQ(stored({"image", hair ? "buyhair" : "buyset", std::to_string(hair ? gift.hair : gift.set)}),
+                0)
+          << "the item is owned";
+    }
     EXPECT_EQ(stars_stored(*stage), 3);
     presents += count("reward_bonus_eff");
     if (const auto next = stage->next()) {
