@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/families.h"
 #include "match/balls.h"
 #include "shooting/catch_point.h"
 
@@ -11,6 +12,7 @@ namespace {
 
 constexpr int first_finger_slot = 0;
 constexpr int tap_finger_slot = 1;
+constexpr int event_finger_slot = 2;
 constexpr vec2 touch_place{640, 360};
 
 /// How far from the catch point a ball may be judged, and where a shot is safe.
@@ -49,6 +51,11 @@ void auto_player::play(game_ref game) {
   if (tapping_) {
     game.touches().release(tap_finger_slot);
     tapping_ = false;
+  }
+  if (play_events(game)) {
+    if (holding_) lift(game);
+    seen_.clear();
+    return;
   }
   if (!spot || !s.on_court() || s.in_fever() || s.fever_tired || !s.nothing_open()) {
     seen_.clear();
@@ -129,6 +136,38 @@ void auto_player::play_long_ball(game_ref game, const std::vector<approach>& hea
   }
 }
 
+// Fever counts a press inside either area, so a finger goes down on one step and up on the next.
+bool auto_player::play_events(game_ref game) {
+  const game_state& s = game.state();
+  if (s.nothing_open() && s.alive()) {
+    if (s.in_fever()) {
+      const vec2 area{right_half_next_ ? scene_size.x - 150 : 150, 580};
+      if (!event_finger_down_) right_half_next_ = !right_half_next_;
+      tap_in_turn(game, area);
+      return true;
+    }
+    for (const actor& dodge : game.all<dodge_target_p>()) {
+      if (!dodge.visible) continue;
+      tap_in_turn(game, dodge.position);
+      return true;
+    }
+  }
+  if (event_finger_down_) {
+    game.touches().release(event_finger_slot);
+    event_finger_down_ = false;
+  }
+  return false;
+}
+
+void auto_player::tap_in_turn(game_ref game, vec2 at) {
+  if (event_finger_down_) {
+    game.touches().release(event_finger_slot);
+  } else {
+    game.touches().press(event_finger_slot, at);
+  }
+  event_finger_down_ = !event_finger_down_;
+}
+
 void auto_player::hold(game_ref game) {
   game.touches().press(first_finger_slot, touch_place);
   holding_ = true;
@@ -143,6 +182,8 @@ void auto_player::let_go(game_ref game) {
   if (holding_) lift(game);
   if (tapping_) game.touches().release(tap_finger_slot);
   tapping_ = false;
+  if (event_finger_down_) game.touches().release(event_finger_slot);
+  event_finger_down_ = false;
   on_long_ball_ = false;
   seen_.clear();
 }
