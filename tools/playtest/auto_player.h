@@ -33,8 +33,7 @@ private:
 
   void play_rolling_balls(game_ref game, const std::vector<approach>& balls, bool walking);
   void play_long_ball(game_ref game, const std::vector<approach>& heads, const std::vector<approach>& ends);
-  std::vector<approach> watch(game_ref game, const std::vector<const actor*>& balls, double catch_x,
-                              double catch_speed);
+  std::vector<approach> watch(const std::vector<actor*>& balls, double catch_x, double catch_speed);
 
   /// Fever and dodge targets, with a finger of their own. False when neither calls for a tap.
   bool play_events(game_ref game);
