@@ -91,7 +91,8 @@ void render_recipe(const fs::path& source, const fs::path& out, const fs::path& 
     const fs::path wav = bench.file(name + ".wav");
     const std::vector<std::string> delay{"pad", std::to_string(voice.at)};
     if (voice.score.empty()) {
-      run(joined(joined(joined({"sox", "-n"}, float_wav(wav, 1)), voice.effects), delay));
+      run(joined(joined(joined({"sox", "-r", std::to_string(sample_rate), "-n"}, float_wav(wav, 1)), voice.effects),
+                 delay));
     } else {
       const fs::path abc = bench.file(name + ".abc");
       write_file(abc, voice.score);

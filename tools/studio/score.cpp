@@ -10,9 +10,9 @@ namespace {
 
 constexpr std::string_view soundfont = "/usr/share/sounds/sf3/MuseScore_General_Lite.sf3";
 
-// Every track is matched to one loudness; a track whose peaks would pass the ceiling first is quieter.
-constexpr double track_loudness = -17;
-constexpr double track_ceiling = -1;
+// Every track is matched to one loudness, under a ceiling that leaves room for the effects.
+constexpr double track_loudness = -19;
+constexpr double track_ceiling = -1.5;
 
 /// abc2midi reports slips (a bar of the wrong length, an unknown chord) and writes a file anyway.
 void require_clean(const std::string& report, const fs::path& source) {
@@ -23,6 +23,11 @@ void require_clean(const std::string& report, const fs::path& source) {
       complaints += "\n  " + line;
   }
   if (!complaints.empty()) throw source_error(source, "the score does not read cleanly:" + complaints);
+}
+
+std::vector<std::string> with(std::vector<std::string> front, const std::vector<std::string>& back) {
+  front.insert(front.end(), back.begin(), back.end());
+  return front;
 }
 
 bool loops(const std::string& text) {
@@ -78,12 +83,29 @@ void render_score(const fs::path& source, const fs::path& out, const fs::path& c
     run({"sox", trimmed.string(), shaped.string(), "fade", "t", "0", "-0", "0.05"});
   }
 
-  const levels weighted = measure(shaped, loudness_weighting);
-  const levels plain = measure(shaped);
+  // Loud drums would hold a track's tune down if peaks set its level: a limiter takes them off first. A loop
+  // is limited as it is heard, coming round from its own end, so the limiter sits as still at the seam.
+  const double gain = track_loudness - measure(shaped, loudness_weighting).rms_db;
+  // SoX's compander works below full scale, so the track goes in 12 dB down and most of that comes back.
+  const std::vector<std::string> limiter{"gain",   std::to_string(gain - 12), "compand", "0.001,0.2",
+                                         "4:-24,-24,-12,-18,0,-16", "10", "-30", "0"};
+  const fs::path limited = bench.file("limited.wav");
+  if (loops(text)) {
+    const std::string lead_in = std::to_string(2 * sample_rate) + "s";
+    const fs::path round = bench.file("round.wav");
+    run({"sox", shaped.string(), bench.file("lead_in.wav").string(), "trim", "-" + lead_in});
+    run({"sox", bench.file("lead_in.wav").string(), shaped.string(), round.string()});
+    run(with(with({"sox", round.string(), limited.string()}, limiter), {"trim", lead_in}));
+  } else {
+    run(with({"sox", shaped.string(), limited.string()}, limiter));
+  }
+
+  const levels weighted = measure(limited, loudness_weighting);
+  const levels plain = measure(limited);
   if (plain.peak_db < -80) throw source_error(source, "the score is silent");
-  const double gain = std::min(track_loudness - weighted.rms_db, track_ceiling - plain.peak_db);
+  const double trim = std::min(track_loudness - weighted.rms_db, track_ceiling - plain.peak_db);
   const fs::path finished = bench.file("finished.wav");
-  run({"sox", shaped.string(), finished.string(), "gain", std::to_string(gain)});
+  run({"sox", limited.string(), finished.string(), "gain", std::to_string(trim)});
   encode(finished, bench.file("finished.ogg"), out);
   bench.remember(out);
 }

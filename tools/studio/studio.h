@@ -39,7 +39,7 @@ levels measure(const fs::path& file, const std::vector<std::string>& weighting =
 std::size_t frames(const fs::path& file);
 
 /// The loudness that tracks are matched by: what is below the bass's fundamentals barely counts.
-inline const std::vector<std::string> loudness_weighting{"remix", "-", "highpass", "100"};
+inline const std::vector<std::string> loudness_weighting{"highpass", "100"};
 
 /// A scratch folder beside the cache entry that it will become; removed with everything in it.
 class workbench {
@@ -65,7 +65,7 @@ std::string cache_key(std::string_view kind, std::string_view source);
 /// Copies the cached rendering to `out` if there is one.
 bool recall(const fs::path& cache, const std::string& key, const fs::path& out);
 
-/// SoX arguments that write a float WAV, which never clips between the steps.
+/// SoX arguments that write a float WAV, which loses nothing between the steps.
 std::vector<std::string> float_wav(const fs::path& file, int channels);
 
 void encode(const fs::path& wav, const fs::path& ogg, const fs::path& out);

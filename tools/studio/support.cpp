@@ -91,7 +91,7 @@ std::vector<std::string> float_wav(const fs::path& file, int channels) {
 
 void encode(const fs::path& wav, const fs::path& ogg, const fs::path& out) {
   run({"sox", wav.string(), "-C", "5", ogg.string()});
-  fs::create_directories(out.parent_path());
+  if (out.has_parent_path()) fs::create_directories(out.parent_path());
   const fs::path draft = out.string() + '.' + std::to_string(getpid());
   fs::copy_file(ogg, draft, fs::copy_options::overwrite_existing);
   fs::rename(draft, out);
@@ -109,7 +109,7 @@ bool recall(const fs::path& cache, const std::string& key, const fs::path& out) 
   const fs::path entry = cache / (key + ".ogg");
   std::error_code unreadable;
   if (!fs::is_regular_file(entry, unreadable)) return false;
-  fs::create_directories(out.parent_path());
+  if (out.has_parent_path()) fs::create_directories(out.parent_path());
   const fs::path draft = out.string() + '.' + std::to_string(getpid());
   fs::copy_file(entry, draft, fs::copy_options::overwrite_existing);
   fs::rename(draft, out);
