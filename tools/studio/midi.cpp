@@ -30,7 +30,8 @@ public:
     throw source_error(file_, "a MIDI length runs over four bytes");
   }
   void expect(std::string_view tag) {
-    if (data_.compare(at_, tag.size(), tag) != 0) throw source_error(file_, "no " + std::string(tag) + " chunk");
+    if (data_.compare(at_, tag.size(), tag) != 0)
+      throw source_error(file_, "no " + std::string(tag) + " chunk");
     at_ += tag.size();
   }
   void skip(std::size_t count) { at_ += count; }

@@ -52,7 +52,8 @@ recipe read_recipe(const std::string& text, const fs::path& source) {
         voice.effects = words(in);
         if (voice.effects.empty()) throw slip("a voice needs effects that make it");
       } else {
-        for (std::string body; std::getline(lines, body) && (++number, body != "end");) voice.score += body + '\n';
+        for (std::string body; std::getline(lines, body) && (++number, body != "end");)
+          voice.score += body + '\n';
         if (voice.score.find("X:") == std::string::npos) voice.score = "X:1\n" + voice.score;
       }
       read.voices.push_back(voice);
@@ -91,12 +92,14 @@ void render_recipe(const fs::path& source, const fs::path& out, const fs::path& 
     const fs::path wav = bench.file(name + ".wav");
     const std::vector<std::string> delay{"pad", std::to_string(voice.at)};
     if (voice.score.empty()) {
-      run(joined(joined(joined({"sox", "-r", std::to_string(sample_rate), "-n"}, float_wav(wav, 1)), voice.effects),
+      // The same noise on every run, so that a recipe always renders the same.
+      run(joined(joined(joined({"sox", "-R", "-r", std::to_string(sample_rate), "-n"}, float_wav(wav, 1)),
+                        voice.effects),
                  delay));
     } else {
       const fs::path abc = bench.file(name + ".abc");
       write_file(abc, voice.score);
-      const performance played = perform(abc, source, bench, name);
+      const performance played = perform(abc, source, bench, name + ".played");
       run(joined(joined(joined({"sox", played.wav.string()}, float_wav(wav, 1)), {"remix", "-"}), delay));
     }
     mix.insert(mix.end(), {"-v", "1", wav.string()});
@@ -114,7 +117,8 @@ void render_recipe(const fs::path& source, const fs::path& out, const fs::path& 
          "silence", "1", "1s", "-70d", "reverse"});
     run({"sox", trimmed.string(), shaped.string(), "fade", "t", "0.001", "-0", "0.01"});
   }
-  run({"sox", shaped.string(), bench.file("finished.wav").string(), "gain", "-n", std::to_string(sound.peak_db)});
+  run({"sox", shaped.string(), bench.file("finished.wav").string(), "gain", "-n",
+       std::to_string(sound.peak_db)});
   encode(bench.file("finished.wav"), bench.file("finished.ogg"), out);
   bench.remember(out);
 }

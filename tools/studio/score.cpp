@@ -40,13 +40,15 @@ bool loops(const std::string& text) {
 
 }  // namespace
 
-performance perform(const fs::path& abc, const fs::path& source, const workbench& bench, const std::string& name) {
+performance perform(const fs::path& abc, const fs::path& source, const workbench& bench,
+                    const std::string& name) {
   const fs::path midi = bench.file(name + ".mid");
   require_clean(run({"abc2midi", abc.string(), "-o", midi.string()}), source);
   performance played{bench.file(name + ".wav"), midi_seconds(midi)};
   const fs::path raw = bench.file(name + ".raw.wav");
-  run({"fluidsynth", "-n", "-i", "-q", "-o", "synth.dynamic-sample-loading=1", "-r", std::to_string(sample_rate),
-       "-O", "float", "-T", "wav", "-g", "0.5", "-F", raw.string(), std::string(soundfont), midi.string()});
+  run({"fluidsynth", "-n", "-i", "-q", "-o", "synth.dynamic-sample-loading=1", "-r",
+       std::to_string(sample_rate), "-O", "float", "-T", "wav", "-g", "0.5", "-F", raw.string(),
+       std::string(soundfont), midi.string()});
   // Its header is one that SoX complains of at every reading; one copy settles that.
   std::vector<std::string> copy{"sox", raw.string()};
   const std::vector<std::string> into = float_wav(played.wav, 2);
@@ -87,8 +89,8 @@ void render_score(const fs::path& source, const fs::path& out, const fs::path& c
   // is limited as it is heard, coming round from its own end, so the limiter sits as still at the seam.
   const double gain = track_loudness - measure(shaped, loudness_weighting).rms_db;
   // SoX's compander works below full scale, so the track goes in 12 dB down and most of that comes back.
-  const std::vector<std::string> limiter{"gain",   std::to_string(gain - 12), "compand", "0.001,0.2",
-                                         "4:-24,-24,-12,-18,0,-16", "10", "-30", "0"};
+  const std::vector<std::string> limiter{
+      "gain", std::to_string(gain - 12), "compand", "0.001,0.2", "4:-24,-24,-12,-18,0,-16", "10", "-30", "0"};
   const fs::path limited = bench.file("limited.wav");
   if (loops(text)) {
     const std::string lead_in = std::to_string(2 * sample_rate) + "s";

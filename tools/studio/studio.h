@@ -71,12 +71,13 @@ std::vector<std::string> float_wav(const fs::path& file, int channels);
 void encode(const fs::path& wav, const fs::path& ogg, const fs::path& out);
 
 struct performance {
-  fs::path wav;  ///< Stereo, with the tail that rings on after the last note.
+  fs::path wav;        ///< Stereo, with the tail that rings on after the last note.
   double seconds = 0;  ///< To the end of the last bar.
 };
 
 /// Plays an ABC score through the General MIDI synthesiser; `source` is the file to blame for its slips.
-performance perform(const fs::path& abc, const fs::path& source, const workbench& bench, const std::string& name);
+performance perform(const fs::path& abc, const fs::path& source, const workbench& bench,
+                    const std::string& name);
 
 void render_score(const fs::path& source, const fs::path& out, const fs::path& cache);
 void render_recipe(const fs::path& source, const fs::path& out, const fs::path& cache);

@@ -85,12 +85,21 @@ levels measure(const fs::path& file, const std::vector<std::string>& weighting) 
 std::size_t frames(const fs::path& file) { return std::stoull(run({"soxi", "-s", file.string()})); }
 
 std::vector<std::string> float_wav(const fs::path& file, int channels) {
-  return {"-r", std::to_string(sample_rate), "-c", std::to_string(channels), "-e", "floating-point", "-b", "32",
+  return {"-r",         std::to_string(sample_rate),
+          "-c",         std::to_string(channels),
+          "-e",         "floating-point",
+          "-b",         "32",
           file.string()};
 }
 
 void encode(const fs::path& wav, const fs::path& ogg, const fs::path& out) {
+  // The encoder's ripples can rise a little above the peak it was given: what they take past the
+  // ceiling comes off the whole sound.
+  constexpr double ceiling = -0.5;
   run({"sox", wav.string(), "-C", "5", ogg.string()});
+  if (const double over = measure(ogg).peak_db - ceiling; over > 0) {
+    run({"sox", wav.string(), "-C", "5", ogg.string(), "gain", std::to_string(-over - 0.2)});
+  }
   if (out.has_parent_path()) fs::create_directories(out.parent_path());
   const fs::path draft = out.string() + '.' + std::to_string(getpid());
   fs::copy_file(ogg, draft, fs::copy_options::overwrite_existing);
@@ -100,7 +109,8 @@ void encode(const fs::path& wav, const fs::path& ogg, const fs::path& out) {
 std::string cache_key(std::string_view kind, std::string_view source) {
   const std::string recipe = read_file("/proc/self/exe") + std::string(kind) + '\n' + std::string(source);
   const std::unique_ptr<gchar, decltype(&g_free)> digest(
-      g_compute_checksum_for_data(G_CHECKSUM_SHA1, reinterpret_cast<const guchar*>(recipe.data()), recipe.size()),
+      g_compute_checksum_for_data(G_CHECKSUM_SHA1, reinterpret_cast<const guchar*>(recipe.data()),
+                                  recipe.size()),
       &g_free);
   return digest.get();
 }
