@@ -95,7 +95,7 @@ std::vector<std::string> float_wav(const fs::path& file, int channels) {
 void encode(const fs::path& wav, const fs::path& ogg, const fs::path& out) {
   // The encoder's ripples can rise a little above the peak it was given: what they take past the
   // ceiling comes off the whole sound.
-  constexpr double ceiling = -0.5;
+  constexpr double ceiling = -1.2;
   run({"sox", wav.string(), "-C", "5", ogg.string()});
   if (const double over = measure(ogg).peak_db - ceiling; over > 0) {
     run({"sox", wav.string(), "-C", "5", ogg.string(), "gain", std::to_string(-over - 0.2)});
