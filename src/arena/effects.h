@@ -31,6 +31,9 @@ struct spark_look {
 void spark_burst(game_ref game, vec2 at, int extra, const spark_look& look = {});
 void few_sparks(game_ref game, vec2 at, const spark_look& look = {});
 
+/// Six flames that rise from the foot of the court, one in each band across it, while fever lasts.
+void fever_flames(game_ref game);
+
 /// The ball cleaner's thirty pieces, in the look of the worn outfit.
 void scatter_debris(game_ref game, vec2 at);
 

@@ -7,6 +7,20 @@ namespace hooplane {
 /// The title's start button. While it exists the displays hide, and play takes no input.
 struct start_parent {};
 
+/// The falling blocks of the dangerous event.
+struct dangerous_block_p {};
+
+/// The dodge target of the dangerous event.
+struct dodge_target_p {
+  int hp = 1;  ///< Taps still needed to clear it.
+};
+
+/// The lower floor under the court, on which the ball cleaner and the falling blocks break.
+struct lower_floor_p {};
+
+/// The giant ball that sweeps the court at the end of fever.
+struct ball_cleaner_p {};
+
 /// The parts of a panel or dialog that are removed together to close it.
 struct ui_parent {};
 

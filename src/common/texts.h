@@ -25,6 +25,11 @@ using phrase = translated<std::string_view>;
 /// A picture with two frames has the Korean one first.
 constexpr int language_frame(language tongue) { return tongue == language::korean ? 0 : 1; }
 
+/// A lettered picture has three frames: English, Japanese and Korean.
+constexpr int lettering_frame(language tongue) {
+  return tongue == language::japanese ? 1 : tongue == language::korean ? 2 : 0;
+}
+
 /// A line of a pop-up's message, placed relative to the pop-up.
 struct text_line {
   std::string_view text;

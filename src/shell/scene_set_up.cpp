@@ -25,15 +25,22 @@ void forget_run(game_state& state) {
 /// The match controller unfolds it again.
 void fold_view(game_ref game) { game.objects().view.bottom = 0; }
 
-void open_due_pop_ups(game_ref game) {
+/// The hell menu shows the promotion only to a player who has never seen it.
+bool promo_due(const game_state& state, bool hell) {
+  const auto seen = static_cast<int>(state.first_news_ad);
+  return hell ? seen == 0 || seen == 2 : seen < static_cast<int>(promo::closed);
+}
+
+void open_due_pop_ups(game_ref game, bool hell) {
   const game_state& state = game.state();
-  if (state.first_news_ad < promo::closed) open_promo(game);
+  if (promo_due(state, hell)) open_promo(game);
   if (state.review_play == runs_before_rating) open_rating_prompt(game);
-  if (!state.hell_start && state.hell_unlocked() && !state.hell_open_pop) announce_hell_mode(game);
+  if (!hell && state.hell_unlocked() && !state.hell_open_pop) announce_hell_mode(game);
 }
 
 void set_up_menu(game_ref game, bool hell) {
   game_state& state = game.state();
+  remove_drifting_figures(game);
   if (hell) game.outside().videos.connect();
   if (!hell) state._quarter_stage_on = false;
   forget_run(state);
@@ -54,7 +61,7 @@ void set_up_menu(game_ref game, bool hell) {
 
   rest_catch_point(game);
   if (state.turotial_exists) skip_menu_intro(game);
-  open_due_pop_ups(game);
+  open_due_pop_ups(game, hell);
 }
 
 void place_play_objects(game_ref game) {
@@ -97,6 +104,8 @@ void set_up_restart(game_ref game) {
   state.dangerous_on = danger::none;
   if (state._quarter <= 2) reset_danger_places(game);
   state.fever_gaze = 0;
+  state.fever_mode = 0;
+  state.scores = 0;
   state.hurt_gaze = state.hurt_gaze_max;
   state.quarter_timer = state.quarter_timer_max;
   fold_view(game);

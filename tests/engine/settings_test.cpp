@@ -1,4 +1,11 @@
 #include <gmock/gmock.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <random>
+#include <thread>
 
 #include "engine/calendar.h"
 #include "engine/settings_store.h"
@@ -71,6 +78,37 @@ TEST(settings, a_failed_write_keeps_the_old_file_is_reported_once_and_is_tried_a
   std::filesystem::remove(obstacle);
   wait_two_seconds();
   EXPECT_EQ(folder.read("money"), "[money]\nmoneys=6\n");
+}
+
+}  // namespace
+}  // namespace hooplane
+
+namespace hooplane {
+namespace {
+
+TEST(settings, a_kill_in_the_middle_of_saving_leaves_the_file_whole) {
+  constexpr int kills = 200;
+  const temp_folder folder;
+  std::minstd_rand delays(7);
+  for (int kill = 0; kill < kills; ++kill) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      settings_store store(folder.path());
+      for (std::int64_t value = 0;; ++value) {
+        store.write(wallet, value * 7919);
+        store.end_step();
+      }
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(200 + delays() % 3000));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (std::filesystem::exists(folder.path() / "money")) {
+      ASSERT_THAT(folder.read("money"), testing::MatchesRegex("\\[money\\]\nmoneys=[0-9]+\n"))
+          << "after kill " << kill;
+    }
+  }
 }
 
 }  // namespace

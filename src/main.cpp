@@ -1,0 +1,142 @@
+#include <CLI/CLI.hpp>
+#include <array>
+#include <iostream>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "engine/pacer.h"
+#include "platform/local/local_services.h"
+#include "platform/mixer.h"
+#include "platform/system_services.h"
+#include "platform/window.h"
+#include "shell/application.h"
+
+namespace hooplane {
+namespace {
+
+struct launch_options {
+  std::string saves;
+  std::string language_code;
+  device_info device;
+  bool fullscreen = false;
+};
+
+std::string default_saves() {
+  const sdl::handle<char, SDL_free> folder(SDL_GetPrefPath("Tarvel", "hooplane"));
+  if (!folder) throw std::runtime_error(std::string("cannot find a folder for the saves: ") + SDL_GetError());
+  return folder.get();
+}
+
+/// Hands touches to the game, or to the card of a service that covers it.
+class touch_router {
+public:
+  touch_router(application& game, local_services& local) : game_(game), local_(local) {}
+
+  void take(const touch_event& event) {
+    using kind = touch_event::kind;
+    if (event.what != kind::back) last_[static_cast<std::size_t>(event.slot)] = event.at;
+    if (local_.card_showing()) {
+      if (event.what == kind::press) local_.press(event.at);
+      if (event.what == kind::release) local_.release(last_[static_cast<std::size_t>(event.slot)]);
+      return;
+    }
+    input& touches = game_.touches();
+    switch (event.what) {
+      case kind::press: return touches.press(event.slot, event.at);
+      case kind::move: return touches.move(event.slot, event.at);
+      case kind::release: return touches.release(event.slot);
+      case kind::back: return touches.press_back();
+    }
+  }
+
+  /// A card that opens takes the fingers from the game.
+  void note_card() {
+    const bool showing = local_.card_showing();
+    if (showing && !card_was_showing_) {
+      for (int slot = 0; slot < game_window::fingers; ++slot) game_.touches().forget(slot);
+    }
+    card_was_showing_ = showing;
+  }
+
+private:
+  application& game_;
+  local_services& local_;
+  std::array<vec2, game_window::fingers> last_{};
+  bool card_was_showing_ = false;
+};
+
+int play(const launch_options& options) {
+  game_window window(options.fullscreen);
+  mixer speakers;
+  system_clock clock;
+  browser_store store;
+  device_info device = options.device;
+  device.tongue = options.language_code.empty() ? preferred_language() : language_of(options.language_code);
+  local_services local(device);
+  application game(
+      {speakers, clock, local.videos(), local.second_videos(), local.interstitials(), local.games(), store,
+       device},
+      {.saves = options.saves.empty() ? default_saves() : options.saves, .seed = std::random_device{}()});
+  touch_router router(game, local);
+  pacer pace(pacer::clock::now());
+
+  while (!window.closed() && !game.ended()) {
+    for (const touch_event& event : window.poll()) router.take(event);
+    const auto now = pacer::clock::now();
+    speakers.update(now);
+    if (window.minimised()) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      pace.restart(pacer::clock::now());
+      continue;
+    }
+    const int due = pace.steps_due(now);
+    for (int each = 0; each < due && !game.ended(); ++each) {
+      if (local.card_showing()) {
+        local.step();
+      } else {
+        game.step();
+      }
+      router.note_card();
+    }
+    if (due > 0) {
+      renderer& painter = window.painter();
+      painter.begin_picture();
+      painter.render(game.picture());
+      if (local.card_showing()) {
+        draw_list cover;
+        local.draw(cover);
+        painter.render(cover);
+      }
+      window.present();
+    }
+    std::this_thread::sleep_until(pace.next());
+  }
+  game.end();
+  return 0;
+}
+
+}  // namespace
+}  // namespace hooplane
+
+int main(int argc, char** argv) try {
+  hooplane::launch_options options;
+  bool offline = false;
+  CLI::App command_line{"Hoop Lane: a basketball timing game for touch screens."};
+  command_line.set_version_flag("--version", "hooplane " HOOPLANE_VERSION);
+  command_line.add_option("--saves", options.saves, "Folder of the settings files");
+  command_line.add_option("--lang", options.language_code, "Language code: ja, ko, or any other for English");
+  command_line.add_option("--os", options.device.os, "Operating system to report")->capture_default_str();
+  command_line.add_flag("--offline", offline, "Report no network");
+  command_line.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
+  try {
+    command_line.parse(argc, argv);
+  } catch (const CLI::ParseError& problem) {
+    return command_line.exit(problem);
+  }
+  options.device.online = !offline;
+  return hooplane::play(options);
+} catch (const std::exception& problem) {
+  std::cerr << "hooplane: " << problem.what() << '\n';
+  return 1;
+}

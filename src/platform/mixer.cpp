@@ -1,0 +1,161 @@
+#include "platform/mixer.h"
+
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+#include <string>
+
+#include "platform/asset_files.h"
+#include "platform/sdl.h"
+
+namespace hooplane {
+namespace {
+
+constexpr int sample_rate = 44100;
+
+std::filesystem::path sound_file(sound clip) {
+  const sound_info& about = info(clip);
+  return asset_file(std::filesystem::path(about.music ? "music" : "sounds") /
+                    (std::string(about.name) + ".ogg"));
+}
+
+int volume_of(double gain) {
+  return static_cast<int>(std::lround(std::clamp(gain / mixer::headroom, 0.0, 1.0) * MIX_MAX_VOLUME));
+}
+
+}  // namespace
+
+void mixer::chunk_release::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+void mixer::music_release::operator()(_Mix_Music* music) const { Mix_FreeMusic(music); }
+
+double mixer::fade::at(std::chrono::steady_clock::time_point now) const {
+  if (length.count() <= 0 || now >= start + length) return to;
+  const double done = std::chrono::duration<double>(now - start) / std::chrono::duration<double>(length);
+  return from + (to - from) * std::clamp(done, 0.0, 1.0);
+}
+
+mixer::mixer() : gains_(sound_table().size()) {
+  effects_.resize(sound_table().size());
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+      Mix_OpenAudio(sample_rate, AUDIO_S16SYS, 2, buffer_frames) != 0) {
+    std::cerr << "hooplane: no sound: " << SDL_GetError() << '\n';
+    return;
+  }
+  Mix_Init(MIX_INIT_OGG);
+  Mix_AllocateChannels(voices);
+  open_ = true;
+  for (std::size_t each = 0; each < sound_table().size(); ++each) {
+    const auto clip = static_cast<sound>(each);
+    if (info(clip).music) continue;
+    const std::string file = sound_file(clip).string();
+    effects_[each].reset(Mix_LoadWAV(file.c_str()));
+    if (!effects_[each]) throw std::runtime_error("cannot load " + file + ": " + Mix_GetError());
+  }
+}
+
+mixer::~mixer() {
+  if (!open_) return;
+  Mix_HaltChannel(-1);
+  Mix_HaltMusic();
+  music_.reset();
+  effects_.clear();
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void mixer::start(sound clip, int priority, bool looping) {
+  if (!open_) return;
+  if (info(clip).music) return start_music(clip, looping);
+  const int slot = free_voice(priority);
+  if (slot < 0) return;
+  Mix_Chunk* chunk = effects_[static_cast<std::size_t>(clip)].get();
+  Mix_Volume(slot, volume_of(gain_now(clip)));
+  if (Mix_PlayChannel(slot, chunk, looping ? -1 : 0) < 0) return;
+  voices_[static_cast<std::size_t>(slot)] = {clip, priority, true};
+}
+
+void mixer::start_music(sound clip, bool looping) {
+  Mix_HaltMusic();
+  music_.reset(Mix_LoadMUS(sound_file(clip).c_str()));
+  if (!music_) return;
+  playing_music_ = clip;
+  music_on_ = true;
+  Mix_VolumeMusic(volume_of(gain_now(clip)));
+  Mix_PlayMusic(music_.get(), looping ? -1 : 1);
+}
+
+int mixer::free_voice(int priority) {
+  int weakest = -1;
+  for (int slot = 0; slot < voices; ++slot) {
+    voice& each = voices_[static_cast<std::size_t>(slot)];
+    if (each.busy && !Mix_Playing(slot)) each.busy = false;
+    if (!each.busy) return slot;
+    if (each.priority <= priority &&
+        (weakest < 0 || each.priority < voices_[static_cast<std::size_t>(weakest)].priority))
+      weakest = slot;
+  }
+  if (weakest >= 0) Mix_HaltChannel(weakest);
+  return weakest;
+}
+
+void mixer::stop(sound clip) {
+  if (!open_) return;
+  if (info(clip).music) {
+    if (music_on_ && playing_music_ == clip) {
+      Mix_HaltMusic();
+      music_on_ = false;
+    }
+    return;
+  }
+  for (int slot = 0; slot < voices; ++slot) {
+    voice& each = voices_[static_cast<std::size_t>(slot)];
+    if (each.busy && each.clip == clip) {
+      Mix_HaltChannel(slot);
+      each.busy = false;
+    }
+  }
+}
+
+void mixer::stop_all() {
+  if (!open_) return;
+  Mix_HaltChannel(-1);
+  Mix_HaltMusic();
+  music_on_ = false;
+  for (voice& each : voices_) each.busy = false;
+}
+
+void mixer::set_gain(sound clip, double gain, std::chrono::milliseconds length) {
+  fade& changing = gains_[static_cast<std::size_t>(clip)];
+  changing = {gain_now(clip), std::max(gain, 0.0), now_, length};
+  apply_gain(clip);
+}
+
+double mixer::gain_now(sound clip) const { return gains_[static_cast<std::size_t>(clip)].at(now_); }
+
+void mixer::apply_gain(sound clip) {
+  if (!open_) return;
+  const int volume = volume_of(gain_now(clip));
+  if (info(clip).music) {
+    if (music_on_ && playing_music_ == clip) Mix_VolumeMusic(volume);
+    return;
+  }
+  for (int slot = 0; slot < voices; ++slot) {
+    const voice& each = voices_[static_cast<std::size_t>(slot)];
+    if (each.busy && each.clip == clip) Mix_Volume(slot, volume);
+  }
+}
+
+void mixer::update(std::chrono::steady_clock::time_point now) {
+  const auto before = now_;
+  now_ = now;
+  for (std::size_t each = 0; each < gains_.size(); ++each) {
+    const fade& changing = gains_[each];
+    if (changing.length.count() > 0 && before <= changing.start + changing.length)
+      apply_gain(static_cast<sound>(each));
+  }
+}
+
+}  // namespace hooplane

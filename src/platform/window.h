@@ -1,0 +1,64 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "engine/geometry.h"
+#include "platform/renderer.h"
+#include "platform/sdl.h"
+
+namespace hooplane {
+
+/// What a player did, in the scene's coordinates.
+struct touch_event {
+  enum class kind { press, move, release, back } what;
+  int slot = 0;
+  vec2 at{};
+};
+
+/// The game's window: resizable, high-DPI, letterboxed to the scene by the same transform for drawing and for
+/// touches. Fingers take the lowest free slot, the left mouse button is one of them, Escape is the back key.
+class game_window {
+public:
+  static constexpr int fingers = 20;
+
+  explicit game_window(bool fullscreen);
+
+  /// Takes the events that have arrived.
+  std::vector<touch_event> poll();
+
+  bool closed() const { return closed_; }
+
+  /// While minimised the game's steps stop.
+  bool minimised() const { return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) != 0; }
+
+  renderer& painter() { return painter_; }
+  void present() { SDL_RenderPresent(device_.get()); }
+
+private:
+  enum class source { none, mouse, touch };
+
+  struct holder {
+    source from = source::none;
+    SDL_FingerID id = 0;
+  };
+
+  std::optional<touch_event> translate(const SDL_Event& event);
+  int take_slot(source from, SDL_FingerID id);
+  int slot_of(source from, SDL_FingerID id) const;
+  vec2 from_window_points(vec2 points) const;
+  vec2 from_touch(float x, float y) const;
+  void lift_all(std::vector<touch_event>& into);
+
+  sdl::subsystem video_{SDL_INIT_VIDEO | SDL_INIT_EVENTS, "start the display"};
+  sdl::window window_;
+  sdl::renderer device_;
+  renderer painter_;
+  std::array<holder, fingers> slots_{};
+  bool closed_ = false;
+};
+
+}  // namespace hooplane

@@ -1,0 +1,141 @@
+#include "playtest/monkey.h"
+
+#include "engine/settings_store.h"
+
+namespace hooplane {
+namespace {
+
+constexpr int fingers_used = 5;
+constexpr int longest_stillness = 400;
+constexpr int longest_way_home = 40'000;
+
+bool in_menu(const application& game) {
+  return (game.room() == scene::room_main || game.room() == scene::room_hell_main) &&
+         game.state().nothing_open();
+}
+
+void write_late_saves(const std::string& folder) {
+  settings_store disk(folder);
+  const auto put = [&](const auto& field, std::int64_t value) { disk.write(field.key, value); };
+  put(saved::tutorial_pending, 0);
+  put(saved::promo_state, static_cast<int>(promo::closed));
+  put(saved::moneys, 900'000'000);
+  put(saved::pet_tickets, 3);
+  put(saved::best_score, 41'000);
+  put(saved::best_hell_score, 9'000);
+  put(saved::hell_notice_shown, 1);
+  put(saved::rating_counter, 5);
+  for (const auto& milestone : saved::quarter_milestones) put(milestone, 1);
+  for (const auto& milestone : saved::score_milestones) put(milestone.reached, 1);
+  disk.flush();
+}
+
+}  // namespace
+
+monkey::monkey(const monkey_options& options)
+    : options_(options), random_(options.seed), held_(fingers_used, 0) {
+  if (options_.late_save) write_late_saves(options_.saves);
+  launch();
+}
+
+void monkey::launch() {
+  playtest_options given;
+  given.saves = options_.saves;
+  given.device.online = options_.online;
+  given.device.tongue = static_cast<language>(roll(0, 2));
+  given.seed = random_();
+  run_.reset();
+  run_.emplace(given);
+  ++launches_;
+  std::fill(held_.begin(), held_.end(), 0);
+  auto_left_ = 0;
+  still_steps_ = 0;
+}
+
+void monkey::play(long steps) {
+  for (long left = steps; left > 0; --left) {
+    act();
+    take_step();
+  }
+  if (!find_the_menu()) fault("no way back to a menu");
+}
+
+void monkey::act() {
+  application& game = run_->game;
+  if (run_->local.video_showing()) {
+    if (roll(0, 20) == 0) run_->local.end_video(roll(0, 1) == 0 ? video_end::finished : video_end::skipped);
+    return;
+  }
+  if (auto_left_ > 0) {
+    if (--auto_left_ == 0) run_->set_auto(false);
+    return;
+  }
+  if (roll(0, 400) == 0) {
+    auto_left_ = roll(100, 3000);
+    run_->set_auto(true);
+    return;
+  }
+  for (int finger = 0; finger < fingers_used; ++finger) {
+    int& left = held_[static_cast<std::size_t>(finger)];
+    if (left > 0) {
+      if (--left == 0) {
+        game.touches().release(finger);
+      } else if (roll(0, 3) == 0) {
+        game.touches().move(finger, anywhere());
+      }
+    } else if (roll(0, finger == 0 ? 12 : 200) == 0) {
+      game.touches().press(finger, anywhere());
+      left = roll(0, 6) == 0 ? roll(8, 60) : roll(1, 4);
+    }
+  }
+  if (roll(0, 900) == 0) game.touches().press_back();
+}
+
+void monkey::take_step() {
+  ++steps_;
+  if (!run_->step()) return launch();
+  check();
+}
+
+void monkey::check() {
+  const application& game = run_->game;
+  const game_state& state = game.state();
+  if (state.moneys < 0) fault("coins below 0: " + std::to_string(state.moneys));
+  if (state.pet_ticket_exists < 0) fault("tickets below 0: " + std::to_string(state.pet_ticket_exists));
+  if (!(state.hurt_gaze >= -1e9 && state.hurt_gaze <= 1e9)) fault("health is not a number");
+
+  const double clock = state.quarter_timer + 1000.0 * state._quarter + 1e6 * state.game_over +
+                       1e9 * static_cast<int>(game.room()) + state.hurt_gaze;
+  const bool should_advance =
+      state.in_run() && state.nothing_open() && !run_->local.card_showing() && !state.tutorial_start_ok;
+  if (!should_advance || clock != last_clock_) {
+    still_steps_ = 0;
+  } else if (++still_steps_ == longest_stillness) {
+    fault("a run with nothing open stood still in " + std::string(name_of(game.room())));
+  }
+  last_clock_ = clock;
+}
+
+bool monkey::find_the_menu() {
+  run_->set_auto(false);
+  for (int finger = 0; finger < fingers_used; ++finger) run_->game.touches().release(finger);
+  for (int taken = 0; taken < longest_way_home; ++taken) {
+    if (in_menu(run_->game)) return true;
+    if (run_->local.video_showing()) run_->local.end_video(video_end::skipped);
+    if (taken % 3 == 0) run_->game.touches().press(0, anywhere());
+    if (taken % 3 == 1) run_->game.touches().release(0);
+    if (taken % 97 == 0 && roll(0, 1) == 0) run_->game.touches().press_back();
+    take_step();
+  }
+  return in_menu(run_->game);
+}
+
+void monkey::fault(const std::string& what) {
+  constexpr std::size_t most_faults = 50;
+  if (faults_.size() >= most_faults) return;
+  const std::string line =
+      "seed " + std::to_string(options_.seed) + ", step " + std::to_string(steps_) + ": " + what;
+  if (faults_.empty() || faults_.back() != line) faults_.push_back(line);
+}
+
+}  // namespace hooplane
