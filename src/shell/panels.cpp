@@ -97,7 +97,6 @@ private:
     remove_all<ui_parent>();
     show_interstitial(*this);
     leave_run_for_menu(*this);
-    audio().loop(sound::sd_opening);
   }
 };
 
