@@ -153,6 +153,7 @@ struct game_state {
   audio_switch sound_gain = audio_switch::on;
   audio_switch music_gain = audio_switch::on;
   int walking = 1, walking_2 = 1;  ///< The direction of the latest giant and of the latest small walker.
+  double game_speed = 1;           ///< How fast the bench coaches move.
 
   bool in_run() const { return !start_ok; }
   bool on_court() const { return in_run() || tutorial_start_ok; }

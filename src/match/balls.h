@@ -50,6 +50,11 @@ protected:
   int points() const;
   /// The far edge's toll: health outside the tutorial, a miss counted within it.
   void charge_loss();
+  /// Turns the avatar toward the side that this ball came from.
+  void face_avatar() const;
+  /// Only a heal ball heals.
+  void heal(double amount) const;
+  void draw_part(draw_list& out, sprite own, sprite healing, double stretch, double alpha) const;
 };
 
 /// The plain note: rolls past the catch point and is judged there.
@@ -60,9 +65,11 @@ public:
   double ball_speed_checking = 0;  ///< Slows a ball near the catch point, 0 or below.
 
 private:
+  void on_create() override;
   void on_step() override;
   void on_remove() override;
   void on_draw(draw_list& out) override;
+  void roll();
   void pop();
 };
 
@@ -76,7 +83,6 @@ public:
 private:
   void on_create() override;
   void on_step() override;
-  void on_end_step() override;
   void on_draw(draw_list& out) override;
 };
 
@@ -85,6 +91,8 @@ enum class segment_state { rolling = 0, taken = 1, scored = 2 };
 /// One segment of a long ball's body.
 class long_ball_center final : public lane_ball {
 public:
+  static constexpr int later_segment = 100;  ///< The `meter_maxing` of every segment but the first.
+
   int meter = 0;         ///< Segments still to follow; -1 for the last.
   int meter_maxing = 0;  ///< The head's meter for the first segment, 100 for the others.
   int meter_timing = 0;  ///< `meter` as it was a step ago.
@@ -96,9 +104,9 @@ public:
   bool is_cue() const;
 
 private:
+  void on_create() override;
   void on_begin_step() override;
   void on_step() override;
-  void on_end_step() override;
   void on_draw(draw_list& out) override;
 };
 
@@ -108,6 +116,7 @@ public:
   bool ball_check = false;  ///< Has made the end ball.
 
 private:
+  void on_create() override;
   void on_step() override;
   void on_draw(draw_list& out) override;
 };
@@ -118,7 +127,9 @@ public:
   bool success = false;  ///< Judged as scored.
 
 private:
+  void on_create() override;
   void on_step() override;
+  void pop();
   void on_end_step() override;
   void on_remove() override;
   void on_draw(draw_list& out) override;

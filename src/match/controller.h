@@ -54,6 +54,8 @@ public:
   timer appear{*this, &basket_ball_sys::on_appear};
 
 private:
+  bool health_out = false;  ///< Health has run out, and the count toward the results has begun from 0.
+
   void on_create() override;
   void on_scene_start() override;
   void on_scene_end() override;
@@ -62,6 +64,9 @@ private:
   void on_draw(draw_list& out) override;
 
   void spawn();
+  bool spawn_zones_blocked() const;
+  void spawn_long_ball();
+  void spawn_rolling_ball();
   void on_modal_close();
   void on_dodge_end();
 

@@ -74,6 +74,7 @@ TEST_F(danger_test, fever_or_a_health_out_ends_the_event) {
   EXPECT_EQ(state().dangerous_on, danger::none);
   EXPECT_FALSE(exists("dangerous_target"));
   state().fever_gaze = 0;
+  step(30);  // The first event is over once the controller's dodge end timer has fired.
 
   state()._quarter = 3;
   actor& chained = put_up_target();

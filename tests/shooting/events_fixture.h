@@ -12,6 +12,7 @@ protected:
     launch_to_title();
     state().start_ok = false;
     state()._quarter = 1;
+    state().quarter_timer = quarter_length;  // A quarter under way: the controller counts none to its end.
     spot = &create_catch_point(game());
     run().take_sounds();
   }

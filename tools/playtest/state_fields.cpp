@@ -168,7 +168,8 @@ constexpr state_field fields[] = {FIELD(start_ok),
                                   FIELD(sound_gain, 0, 1),
                                   FIELD(music_gain, 0, 1),
                                   FIELD(walking),
-                                  FIELD(walking_2)};
+                                  FIELD(walking_2),
+                                  FIELD(game_speed)};
 #undef FIELD
 
 }  // namespace

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "common/game_ref.h"
+
+namespace hooplane {
+
+/// The heads-up display of the whole game, from the title on.
+void create_score_display(game_ref game);
+
+/// The dark band under the lane, which shows while a run or the tutorial is on.
+void place_lane(game_ref game);
+
+}  // namespace hooplane
