@@ -17,6 +17,8 @@ void match_test::start_run(const run_choice& choice) {
   now._quarter = choice.stage_mode ? start_quarters[{choice.arena, choice.stage}] : 0;
   game().go_to(scene::room_ground_play);
   step();
+  // The loading screen would hold the first quarter still for a few seconds.
+  for (actor* screen : run().list("loading_ui")) screen->remove();
 }
 
 int match_test::step_alive_until(const std::function<bool()>& arrived, int limit) {

@@ -87,6 +87,7 @@ TEST_F(menu, the_infinite_card_starts_a_run_at_full_health) {
   step(15);
   tap("infinite_button");
   step_until(scene::room_ground_play, 10);
+  step();
   EXPECT_FALSE(state().start_ok);
   EXPECT_FALSE(state().stage_mode());
   EXPECT_FALSE(state().hell_start);
