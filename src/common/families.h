@@ -11,7 +11,9 @@ struct start_parent {};
 struct dangerous_block_p {};
 
 /// The dodge target of the dangerous event.
-struct dodge_target_p {};
+struct dodge_target_p {
+  int hp = 1;  ///< Taps still needed to clear it.
+};
 
 /// The lower floor under the court, on which the ball cleaner and the falling blocks break.
 struct lower_floor_p {};

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "common/object.h"
+#include "match/balls.h"
 
 namespace hooplane {
+
+/// Where a judged ball lies from the catch point.
+enum class zone { centre, right_edge, left_edge, beyond };
 
 /// The catch point: the whole play input. It works out which ball lies under it, lowers itself onto the lane
 /// while the first finger is held in standing quarters, holds long balls, judges releases and taps, sways in
@@ -17,9 +21,9 @@ public:
 
   bool mouse_button_ok =
       true;  ///< Input is locked: no lowering, releases or taps. The long-ball hold works on.
-  bool long_ball_check = false;  ///< A long ball's head is held here.
-  int ball_id = -1;              ///< Chain of the long ball held, or -1.
-  int ball_select = 0;           ///< Kind of the ball judged last: 0 normal, 1 bonus, 2 fever.
+  bool long_ball_check = false;               ///< A long ball's head is held here.
+  int ball_id = -1;                           ///< Chain of the long ball held, or -1.
+  ball_kind ball_select = ball_kind::normal;  ///< Kind of the ball judged last.
   int success_chr_check = 0;  ///< Place of the ball judged last in its burst: 1 last or only, 2 more to come.
   int motion = 0;             ///< Motion code of the last judgement; in fever a fresh 1 to 4 every step.
   int effect_poten = 0;       ///< Steps until the hold effect may show again.
@@ -65,6 +69,11 @@ public:
   /// A miss: the reaction avatar costs health, the coach shakes his head, the avatar's timers run.
   void miss();
 
+  /// The rectangle from (left, top) to (right, bottom) around the catch point.
+  rect area(double left, double top, double right, double bottom) const {
+    return {position.x + left, position.y + top, position.x + right, position.y + bottom};
+  }
+
 protected:
   void on_create() override;
   void on_step() override;
@@ -82,9 +91,31 @@ private:
   void lower();
   void test_overrun();
   void hold_long_ball();
+  void draw_fever_motion();
+  void show_hold_effect();
+  void draw_stamina_bar(draw_list& out);
+
+  // The judgements.
   void judge_taps();
-  void move();
+  void judge_tap();
   void judge_release();
+  void judge_rolling_release();
+  void judge_end_ball();
+  int code_of_scored(zone where);
+  void score_release(ball& judged, zone where);
+  void fail_release(ball& judged, bool right_edge);
+  void score_tap(ball& judged, zone where);
+  void fail_tap(ball& judged, bool right_edge);
+  void score_end_ball(long_ball& judged, zone where);
+  void fail_end_ball(long_ball& judged);
+  void begin_command(int code);
+  void miss_end_ball();
+
+  // The movement.
+  void move();
+  void walk_back();
+  void walk_to_dodge();
+  void sway();
 };
 
 /// The one catch point, or none before the title has made it or after the game is quit.
@@ -92,5 +123,8 @@ target* catch_point(game_ref game);
 
 /// Makes the catch point, unless there is one.
 target& create_catch_point(game_ref game);
+
+/// The flash of a ball of that kind being taken.
+sprite long_flash_of(ball_kind kind);
 
 }  // namespace hooplane

@@ -21,6 +21,10 @@ void match_test::start_run(const run_choice& choice) {
   for (actor* screen : run().list("loading_ui")) screen->remove();
 }
 
+void match_test::wait_for_loading() {
+  step_until([&] { return state().nothing_open(); });
+}
+
 int match_test::step_alive_until(const std::function<bool()>& arrived, int limit) {
   return step_until(
       [&] {

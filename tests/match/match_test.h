@@ -19,6 +19,8 @@ class match_test : public game_test {
 protected:
   /// From a fresh launch into the first play scene, with the first quarter's banner up.
   void start_run(const run_choice& choice = {});
+  /// The loading screen holds the first quarter of a run still until it lifts.
+  void wait_for_loading();
 
   /// Steps on with the health held up, so that a quarter runs to its end however the balls go.
   int step_alive_until(const std::function<bool()>& arrived, int limit = 3000);

@@ -12,6 +12,7 @@ TEST_F(quarters, an_infinite_run_counts_its_quarters_and_moves_arena_through_the
   EXPECT_EQ(state()._quarter, 1);
   EXPECT_EQ(state()._quarter_level, 1);
   EXPECT_EQ(state().quarter_timer, quarter_length);
+  wait_for_loading();
 
   const scene twins[] = {scene::room_ground_play_2, scene::room_ground_play_2_new};
   for (int arena = 1; arena <= 2; ++arena) {
