@@ -1,0 +1,358 @@
+#include <algorithm>
+#include <string>
+
+#include "support/game_test.h"
+
+namespace hooplane {
+namespace {
+
+// The shop as a player sees it: where its buttons and cards are.
+constexpr vec2 shop_button{458, 641};
+constexpr vec2 buy_button{200, 672};
+constexpr vec2 yes{540, 460};
+constexpr vec2 no{740, 460};
+constexpr vec2 close_button{1212, 104};
+constexpr vec2 offer_no{740, 500};
+constexpr vec2 hair_tab{405, 236};
+constexpr vec2 head_tab{405, 372};
+constexpr vec2 pet_tab{405, 644};
+constexpr vec2 set_tab{960, 106};
+
+/// The middle of a card of the list as it rests.
+vec2 card(int index) { return {477.67 + 193 * (index % 4) + 92, 180 + 250.0 * (index / 4) + 110}; }
+
+setting_key item_key(std::string_view section, int index) {
+  // The keys must outlive the call that reads them.
+  static const std::string numbers[] = {"0",  "1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",
+                                        "9",  "10", "11", "12", "13", "14", "15", "16", "17",
+                                        "18", "19", "20", "21", "22", "23", "24"};
+  return {"image", section, numbers[index]};
+}
+
+class shop : public game_test {
+protected:
+  void SetUp() override { store_returning_player(); }
+
+  void to_menu() {
+    launch_to_title();
+    tap({640, 600});
+    step_until(scene::room_main);
+    step(150);
+  }
+
+  void open_the_shop(vec2 opener = shop_button) {
+    tap(opener);
+    step_until([&] { return state().ui_shop_can && state()._scroll_x == 0; });
+  }
+
+  void menu_with_shop_open(coins wallet) {
+    store(saved::moneys.key, wallet);
+    to_menu();
+    open_the_shop();
+  }
+
+  /// BUY, then Yes, and the six steps until the purchase is made.
+  void buy() {
+    tap(buy_button);
+    step(12);
+    tap(yes);
+    step(10);
+  }
+
+  void close_the_shop() {
+    tap(close_button);
+    step(5);
+  }
+
+  /// A drag that is flung, or that rests on its end before the finger lifts.
+  void drag(vec2 from, vec2 to, int steps, bool fling = true) {
+    press(from);
+    for (int made = 1; made <= steps; ++made) {
+      game().touches().move(0, from + (to - from) * (made / static_cast<double>(steps)));
+      step();
+    }
+    if (!fling) step();
+    release();
+  }
+
+  /// Starts a run of infinite mode by the menu's buttons.
+  void start_a_run() {
+    tap({808, 641});
+    step(20);
+    tap({400, 360});
+    step_until(scene::room_ground_play);
+    step();
+  }
+};
+
+TEST_F(shop, buying_upgrading_and_equipping_survive_a_relaunch_and_reach_the_run) {
+  menu_with_shop_open(300'000);
+  tap(card(2));
+  EXPECT_EQ(state().buys_money, 4500);
+  buy();
+  EXPECT_EQ(state().moneys, 295'500);
+  EXPECT_EQ(state().hair_select_on, 2);
+  EXPECT_EQ(state().buys_money, 25'000) << "the cart offers the first upgrade";
+  for (int level = 1; level <= 5; ++level) buy();
+  EXPECT_EQ(state().moneys, 295'500 - 5 * 25'000);
+  EXPECT_EQ(state().buys_money, 0) << "nothing more to buy at the top level";
+  tap(buy_button);
+  step(12);
+  EXPECT_EQ(count("buy_check_ui"), 0);
+
+  tap(head_tab);
+  step(2);
+  tap(card(6));
+  EXPECT_EQ(state().buys_money, 6000) << "the hair at its top level adds nothing";
+  buy();
+  EXPECT_EQ(state().HP_STAT, 10 + 5);
+  EXPECT_EQ(state().SCORE_STAT, 2);
+  close_the_shop();
+  EXPECT_EQ(stored(saved::moneys.key), 164'500);
+
+  launch();
+  step_until(scene::room_starton);
+  EXPECT_EQ(state().moneys, 164'500);
+  EXPECT_EQ(state().hair_select_on, 2);
+  EXPECT_EQ(state().head_select_on, 6);
+  EXPECT_EQ(stored(item_key("upgradehair", 2)), 5);
+  EXPECT_EQ(stored(item_key("buyhead", 6)), 0);
+  tap({640, 600});
+  step_until(scene::room_main);
+  step(150);
+  start_a_run();
+  EXPECT_EQ(state().HP_STAT, 15);
+  EXPECT_EQ(state().SCORE_STAT, 2);
+  EXPECT_EQ(state().hurt_gaze_max, 115);
+  EXPECT_EQ(count("inv_ui"), 0) << "no shop during a run";
+}
+
+TEST_F(shop, a_set_is_bought_at_half_price_and_its_upgrades_raise_every_stat) {
+  menu_with_shop_open(200'000);
+  tap(set_tab);
+  step(2);
+  drag({900, 700}, {900, 75}, 10, false);
+  drag({900, 700}, {900, 75}, 10, false);
+  tap(card(24) - vec2{0, 1250});
+  EXPECT_EQ(state().set_select_copy_on, 24);
+  EXPECT_EQ(state().buys_money, 30'000);
+  buy();
+  EXPECT_EQ(state().moneys, 170'000);
+  EXPECT_EQ(state().set_select_on, 24);
+  for (int level = 1; level <= 3; ++level) buy();
+  EXPECT_EQ(state().moneys, 20'000);
+  EXPECT_EQ(stored(item_key("upgradeshootset", 24)), 3);
+  EXPECT_EQ(stored(saved::sets_bought.key), 1);
+  close_the_shop();
+
+  EXPECT_EQ(state().SET_HP_STAT, 38);
+  EXPECT_EQ(state().SET_SCORE_STAT, 6);
+  EXPECT_EQ(state().SET_DF_STAT, 7);
+  EXPECT_EQ(state().SET_FEVER_STAT, 8);
+  EXPECT_EQ(state().SET_HURT_STAT, 4);
+  EXPECT_EQ(state().HAIR_HP_STAT, 0) << "a worn set replaces the pieces";
+  start_a_run();
+  EXPECT_EQ(state().HP_STAT, 38);
+  EXPECT_EQ(state().HURT_STAT, 4);
+  EXPECT_EQ(state().RESTART_HURT, 1) << "the set's revive is armed";
+}
+
+TEST_F(shop, coins_never_go_below_zero_nor_leave_without_the_goods) {
+  menu_with_shop_open(4500);
+  tap(card(3));
+  buy();
+  EXPECT_EQ(state().moneys, 0) << "a cart equal to the wallet is paid";
+  EXPECT_EQ(stored(saved::moneys.key), 0);
+
+  tap(card(4));
+  tap(buy_button);
+  step(3);
+  EXPECT_EQ(count("no_money_ui"), 1);
+  EXPECT_EQ(count("buy_check_ui"), 0);
+  tap(card(5));
+  EXPECT_EQ(state().hair_select_copy_on, 4) << "cards take no taps under the pop-up";
+  tap(scene_centre);
+  step(8);
+  EXPECT_EQ(count("no_money_ui"), 0);
+  EXPECT_EQ(state().moneys, 0);
+  EXPECT_EQ(stored(item_key("buyhair", 4)), std::nullopt);
+  EXPECT_EQ(state().hair_select_on, 3);
+}
+
+TEST_F(shop, the_cart_is_the_sum_of_what_the_selected_cards_cost) {
+  menu_with_shop_open(100'000);
+  tap(card(2));
+  tap(head_tab);
+  step(2);
+  tap(card(6));
+  EXPECT_EQ(state().buys_money, 4500 + 6000);
+  tap(card(6));
+  EXPECT_EQ(state().buys_money, 4500);
+  EXPECT_EQ(state().head_select_copy_on, 6) << "the tried item stays on";
+
+  tap(hair_tab);
+  step(2);
+  tap(card(1));
+  step(8);
+  EXPECT_EQ(count("tutorial_item_go"), 1) << "the locked tutorial hair offers the tutorial";
+  EXPECT_EQ(state().buys_money, 0) << "it takes the other hair's place, and costs nothing";
+  EXPECT_EQ(state().hair_select_on, 0) << "nor is it worn";
+  tap(offer_no);
+  step(8);
+  EXPECT_FALSE(state().tutorial_item_go_on);
+
+  tap(head_tab);
+  step(2);
+  tap(card(6));
+  EXPECT_EQ(state().buys_money, 6000);
+  buy();
+  EXPECT_EQ(state().head_select_on, 6);
+  EXPECT_EQ(state().buys_money, 25'000) << "the locked hair, still selected, adds nothing after a purchase";
+
+  tap(set_tab);
+  step(2);
+  EXPECT_EQ(state().buys_money, 0) << "the set tab empties the cart";
+  EXPECT_EQ(state().hair_select_copy_on, no_item);
+}
+
+TEST_F(shop, a_touch_that_began_on_a_dialog_taps_no_card) {
+  menu_with_shop_open(100'000);
+  tap(card(1));
+  step(8);
+  press(offer_no);
+  step(7);
+  EXPECT_EQ(count("tutorial_item_go"), 0);
+  release();
+  EXPECT_EQ(state().hair_select_copy_on, 1) << "the card under No was not tapped";
+  EXPECT_FALSE(state().tutorial_item_go_on);
+
+  tap(card(5));
+  EXPECT_EQ(state().hair_select_copy_on, 5) << "the next touch is a tap";
+}
+
+TEST_F(shop, the_tutorial_offer_leaves_the_shop_for_the_tutorial) {
+  menu_with_shop_open(100'000);
+  tap(card(2));
+  tap(card(1));
+  step(8);
+  tap({540, 500});
+  step(4);
+  EXPECT_EQ(game().room(), scene::room_tutorial);
+  EXPECT_EQ(state().buys_money, 0);
+  EXPECT_FALSE(state().ui_shop_can);
+  EXPECT_FALSE(state().tutorial_item_go_on);
+  EXPECT_EQ(state().hair_select_copy_on, no_item);
+  EXPECT_EQ(count("inv_ui"), 0);
+}
+
+TEST_F(shop, leaving_drops_the_visit_and_keeps_what_was_bought) {
+  menu_with_shop_open(100'000);
+  tap(card(6));
+  tap(close_button);
+  EXPECT_TRUE(state().ui_shop_can) << "it leaves two steps after the press";
+  step();
+  EXPECT_FALSE(state().ui_shop_can);
+  EXPECT_EQ(state().ui_create_can, modal::none);
+  EXPECT_EQ(state().buys_money, 0);
+  EXPECT_EQ(state().hair_select_copy_on, no_item);
+  EXPECT_EQ(state().hair_select_on, 0);
+
+  state().moneys = 100'001;
+  open_the_shop();
+  EXPECT_EQ(state().buys_money, 0) << "the next visit starts with an empty cart";
+  tap(close_button);
+  step(3);
+  EXPECT_EQ(stored(saved::moneys.key), 100'001) << "leaving saves the wallet";
+}
+
+TEST_F(shop, lists_follow_the_finger_glide_and_stop_at_their_ends) {
+  menu_with_shop_open(100'000);
+  press({900, 600});
+  for (int made = 1; made <= 10; ++made) {
+    game().touches().move(0, {900, 600 - 20.0 * made});
+    step();
+    EXPECT_DOUBLE_EQ(state().scroll_hair_bar, 210 - 20.0 * made) << "one to one with the finger";
+  }
+  release();
+  const double let_go = state().scroll_hair_bar;
+  step(30);
+  EXPECT_LT(state().scroll_hair_bar, let_go - 100) << "it glides on";
+  const double stopped = state().scroll_hair_bar;
+  step(5);
+  EXPECT_EQ(state().scroll_hair_bar, stopped);
+
+  drag({900, 700}, {900, -300}, 10);
+  step(40);
+  EXPECT_DOUBLE_EQ(state().scroll_hair_bar, 210 - 750) << "it stops dead at its end";
+  drag({900, 200}, {900, 1200}, 5);
+  step(40);
+  EXPECT_DOUBLE_EQ(state().scroll_hair_bar, 210);
+
+  drag({440, 150}, {440, -250}, 10);
+  EXPECT_DOUBLE_EQ(state().scroll_hair_bar, 210) << "a drag from the tabs' side moves nothing";
+}
+
+TEST_F(shop, a_fast_drag_ends_in_no_tap_and_the_cards_are_cut_at_the_rail) {
+  menu_with_shop_open(100'000);
+  drag(card(6), card(6) - vec2{0, 137}, 3);
+  EXPECT_EQ(state().hair_select_copy_on, no_item) << "the list was still moving";
+  step(40);
+
+  // Every card is drawn inside the list's clip, whose top is the rail under the tabs.
+  std::optional<rect> clip;
+  int cards = 0;
+  for (const draw_command& command : game().picture().commands()) {
+    if (const auto* cut = std::get_if<clip_command>(&command)) clip = cut->area;
+    const auto* picture = std::get_if<sprite_command>(&command);
+    if (picture == nullptr || picture->picture != sprite::spr_shop_card) continue;
+    ++cards;
+    ASSERT_TRUE(clip.has_value());
+    EXPECT_DOUBLE_EQ(clip->top, 164);
+  }
+  EXPECT_GT(cards, 8);
+}
+
+TEST_F(shop, a_ticket_wins_a_pet_at_once) {
+  store(saved::pet_tickets.key, 1);
+  store(saved::moneys.key, 0);
+  to_menu();
+  open_the_shop({50, 580});
+  EXPECT_TRUE(state().pet_shop_on) << "the pet button opens the pets";
+  tap(card(3));
+  EXPECT_EQ(state().pet_select_on, 3);
+  EXPECT_TRUE(state().pet_buff == 100 || (state().pet_buff >= 10 && state().pet_buff <= 50));
+  EXPECT_EQ(state().pet_count, 4);
+  EXPECT_EQ(stored(saved::pet_tickets.key), 0);
+  EXPECT_EQ(count("pet_reward_ui"), 1);
+  EXPECT_FALSE(state()._pet_buying) << "only a video counts as the first pet";
+}
+
+TEST_F(shop, a_pet_is_won_only_by_the_video_started_for_it_and_once) {
+  to_menu();
+  open_the_shop({50, 580});
+  tap(card(4));
+  ASSERT_TRUE(run().local.video_showing());
+  run().local.end_video(video_end::skipped);
+  step(31);
+  EXPECT_EQ(state().pet_select_on, no_item);
+  EXPECT_EQ(count("pet_not_reward_ui"), 1);
+  step(10);
+  tap(scene_centre);
+  step(4);
+  EXPECT_EQ(count("pet_not_reward_ui"), 0);
+
+  tap(card(5));
+  ASSERT_TRUE(run().local.video_showing());
+  run().local.end_video(video_end::finished);
+  step(2);
+  EXPECT_EQ(state().pet_select_on, 5);
+  EXPECT_EQ(state().pet_count, 4);
+  EXPECT_TRUE(state()._pet_buying);
+  EXPECT_TRUE(state().ad_multiplay) << "the next pet video is the other network's";
+  step(40);
+  EXPECT_EQ(state().pet_count, 4) << "granted once";
+  EXPECT_EQ(count("pet_not_reward_ui"), 0);
+}
+
+}  // namespace
+}  // namespace hooplane
