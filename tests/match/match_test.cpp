@@ -17,8 +17,6 @@ void match_test::start_run(const run_choice& choice) {
   now._quarter = choice.stage_mode ? start_quarters[{choice.arena, choice.stage}] : 0;
   game().go_to(scene::room_ground_play);
   step();
-  // The loading screen would hold the first quarter still for a few seconds.
-  for (actor* screen : run().list("loading_ui")) screen->remove();
 }
 
 void match_test::wait_for_loading() {
