@@ -31,7 +31,11 @@ class paricle_bomb final : public emitter {
   void on_step() override {
     emit(balls({0.4, 0.7}, {10, 70}), 20);
     emit(balls({0.3, 0.6}, {10, 70}), 15);
-    emit(balls({0.3, 0.6}, {10, 60}), 20);
+  }
+
+  void on_end_step() override {
+    emit(balls({0.3, 0.6}, {10, 60}), 10);
+    emit(balls({0.3, 0.6}, {10, 60}), 10);
 
     particle_type glowing = balls({0.3, 0.6}, {5, 50});
     glowing.middle_alpha = 0.4;
@@ -47,13 +51,24 @@ struct spray {
   int count_per_colour;
   double top_speed;
   double slowest_white;
+  bool colours_in_two_stages;  ///< Orange and white follow in the end step.
 };
+
+/// The five colours of a multi-colour burst: red and yellow in either order, then cyan or green, orange and
+/// white. An emitter draws them once, when it is made.
+using palette = std::array<colour, 5>;
 
 class spark_emitter : public emitter {
 protected:
   spark_emitter(const spark_look& chosen, const spray& amounts) : look(chosen), amount(amounts) {}
 
 private:
+  void on_create() override {
+    const bool red_leads = decor().coin();
+    tints = {red_leads ? colours::red : colours::yellow, red_leads ? colours::yellow : colours::red,
+             decor().coin() ? colours::cyan : colours::green, colours::orange, colours::white};
+  }
+
   particle_type sparks(colour tint) const {
     return {.picture = sprite::spr_spark,
             .tint = tint,
@@ -63,36 +78,48 @@ private:
             .depth = look.rainbow ? layer::rainbow_sparks : layer::sparks};
   }
 
-  void on_step() override {
-    if (look.rainbow) return emit_rainbow();
-    emit(sparks(look.color), amount.plain_count);
+  particle_type rainbow_row(std::size_t row) const {
+    particle_type type = sparks(tints[row]);
+    if (row == 0) type.size.high = 0.5;
+    if (row == tints.size() - 1) {
+      type.middle_alpha = 0.4;
+      type.speed.low = amount.slowest_white;
+      type.mode = blend::additive;
+    }
+    return type;
   }
 
-  void emit_rainbow() {
-    const bool red_leads = decor().coin();
-    std::array types{sparks(red_leads ? colours::red : colours::yellow),
-                     sparks(red_leads ? colours::yellow : colours::red),
-                     sparks(decor().coin() ? colours::cyan : colours::green), sparks(colours::orange),
-                     sparks(colours::white)};
-    types.front().size.high = 0.5;
+  void emit_rows(std::size_t first, std::size_t last) {
+    for (std::size_t row = first; row < last; ++row) emit(rainbow_row(row), amount.count_per_colour);
+  }
 
-    particle_type& white = types.back();
-    white.middle_alpha = 0.4;
-    white.speed.low = amount.slowest_white;
-    white.mode = blend::additive;
+  void on_step() override {
+    if (!look.rainbow) {
+      emit(sparks(look.color), amount.plain_count);
+    } else {
+      emit_rows(0, amount.colours_in_two_stages ? 3 : tints.size());
+    }
+    // One made outside the scene sprays no more.
+    if (!rect::around(position, {1, 1}).overlaps(scene_bounds)) remove();
+  }
 
-    for (const particle_type& type : types) emit(type, amount.count_per_colour);
+  void on_end_step() override {
+    if (look.rainbow && amount.colours_in_two_stages) emit_rows(3, tints.size());
   }
 
   spark_look look;
   spray amount;
+  palette tints{};
 };
 
 class particle_ef final : public spark_emitter {
 public:
   explicit particle_ef(const spark_look& chosen)
-      : spark_emitter(chosen,
-                      {.plain_count = 2, .count_per_colour = 1, .top_speed = 50, .slowest_white = 5}) {}
+      : spark_emitter(chosen, {.plain_count = 2,
+                               .count_per_colour = 1,
+                               .top_speed = 50,
+                               .slowest_white = 5,
+                               .colours_in_two_stages = false}) {}
 };
 
 class particle_eff final : public spark_emitter {
@@ -101,7 +128,8 @@ public:
       : spark_emitter(chosen, {.plain_count = 12 + extra,
                                .count_per_colour = 4 + extra,
                                .top_speed = 25,
-                               .slowest_white = 10}) {}
+                               .slowest_white = 10,
+                               .colours_in_two_stages = true}) {}
 };
 
 }  // namespace

@@ -311,7 +311,7 @@ class dangerous_teach final : public object {
   static constexpr int shortest_warning = 70;
 
   void on_create() override {
-    depth = layer::banners + 1;
+    depth = layer::displays + 1;
     state().dangerous_on = danger::warning;
     audio().loop(sound::wv_dangerous);
     expiry.start(shortest_warning);

@@ -54,6 +54,8 @@ TEST_F(danger_test, an_undodged_block_hurts_and_breaks_on_the_player) {
   step_until([&] { return blocks() > 0; }, 60);
   step_until([&] { return blocks() == 0; }, 200);
   EXPECT_DOUBLE_EQ(state().hurt_gaze, base_health - 30);
+  step(2);  // The miss reaction takes the rest.
+  EXPECT_DOUBLE_EQ(state().hurt_gaze, base_health - 45);
   EXPECT_GE(count("segment"), 2);
   EXPECT_GE(played(sound::wv_break_0) + played(sound::wv_break_1), 1);
 }
@@ -64,7 +66,9 @@ TEST_F(danger_test, a_defence_stat_softens_the_hit) {
   put_up_target();
   step_until([&] { return blocks() > 0; }, 60);
   step_until([&] { return blocks() == 0; }, 200);
-  EXPECT_NEAR(state().hurt_gaze, base_health - 30 + state().DF_STAT, 1e-9);
+  step(2);
+  EXPECT_GT(state().DF_STAT, 0);
+  EXPECT_NEAR(state().hurt_gaze, base_health - 45 + 2 * state().DF_STAT, 1e-9);
 }
 
 TEST_F(danger_test, fever_or_a_health_out_ends_the_event) {

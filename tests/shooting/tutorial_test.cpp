@@ -132,3 +132,32 @@ TEST_F(tutorial, skip_leaves_for_the_menu_and_is_not_asked_again) {
 
 }  // namespace
 }  // namespace hooplane
+
+namespace hooplane {
+namespace {
+
+TEST_F(tutorial, the_built_in_player_goes_through_every_page_to_the_completion) {
+  run().set_auto(true);
+  for (int page = 1; page <= 3; ++page) {
+    next();  // The instruction of the page goes.
+    ASSERT_EQ(state().tutorial_page, page);
+    step_until([&] { return exists("tutorial_next_button"); }, 1500);
+    if (page < 3) {
+      next();  // The next instruction shows.
+      step_until([&] { return exists("tutorial_next_button"); }, 20);
+    }
+  }
+  next();
+  ASSERT_EQ(state().tutorial_page, 4);
+  step_until([&] { return state().tutorial_page == 5; }, 2000);
+  step_until([&] { return state().tutorial_page == 6; }, 1000);
+  step_until([&] { return exists("tutorial_home_button"); }, 100);
+  step(12);
+  run().set_auto(false);
+  tap("tutorial_home_button");
+  step_until(scene::room_main, 10);
+  EXPECT_TRUE(state()._tutorial_success);
+}
+
+}  // namespace
+}  // namespace hooplane

@@ -7,7 +7,8 @@
 namespace hooplane {
 
 /// Sees the field as a player does, and acts by touches alone: it holds and lets go of the first finger in
-/// standing quarters, taps with another in walking ones, and holds long balls through to their end ball.
+/// standing quarters, taps with another in walking ones, and holds long balls through to their end ball. In
+/// fever it taps the two halves of the screen in turn, and it taps every dodge target clear.
 class auto_player {
 public:
   /// Gives the touches that the next step is to see.
@@ -32,8 +33,11 @@ private:
 
   void play_rolling_balls(game_ref game, const std::vector<approach>& balls, bool walking);
   void play_long_ball(game_ref game, const std::vector<approach>& heads, const std::vector<approach>& ends);
-  std::vector<approach> watch(game_ref game, const std::vector<const actor*>& balls, double catch_x,
-                              double catch_speed);
+  std::vector<approach> watch(const std::vector<actor*>& balls, double catch_x, double catch_speed);
+
+  /// Fever and dodge targets, with a finger of their own. False when neither calls for a tap.
+  bool play_events(game_ref game);
+  void tap_in_turn(game_ref game, vec2 at);
 
   void hold(game_ref game);
   void lift(game_ref game);
@@ -44,6 +48,8 @@ private:
   bool holding_ = false;       ///< The first finger is down.
   bool tapping_ = false;       ///< A second finger went down for a tap and goes up next.
   bool on_long_ball_ = false;  ///< The first finger holds a long ball.
+  bool event_finger_down_ = false;
+  bool right_half_next_ = false;  ///< Which fever area the next tap goes to.
 };
 
 }  // namespace hooplane
