@@ -1,12 +1,16 @@
 #include "common/dressing.h"
+#include "match/controller.h"
 #include "shop/pieces.h"
 
 namespace hooplane {
 namespace {
 
 constexpr vec2 avatar_place{600, 680};
+/// Where the menu's own avatar waits while the shop shows this one; it comes back by itself.
+constexpr double off_court = 5000;
 
 /// Stands beside the cards in what is tried on, else in what is worn, and keeps the stats of that outfit.
+/// The menu's own pet keeps it company.
 class shop_player final : public shop_piece {
 public:
   ramp alpha{.rate = 0.1};
@@ -23,7 +27,9 @@ private:
     alpha.advance();
     figure.advance();
     dress(figure, shown_outfit(shared));
-    show_pet(figure, shared.pet_select_on);
+    if (shared.ui_shop_can) {
+      if (auto* avatar = first<basket_ball_sys>()) avatar->position.x = off_court;
+    }
   }
 
   void on_draw(draw_list& out) override {

@@ -45,7 +45,8 @@ class pet_reward_ui final : public shop_piece, public pet_reward_pa {
   void on_draw(draw_list& out) override {
     const double size = grow.value;
     out.draw(sprite::spr_reward_pop_up, position, {.scale = size});
-    out.draw(sprite::spr_pet_reward_font, position + vec2{0, -230} * size, {.scale = size});
+    out.draw(sprite::spr_pet_reward_font, position + vec2{0, -230} * size,
+             {.frame = lettering_frame(tongue()), .scale = size});
     const vec2 card_at = position + vec2{0, -70} * size;
     out.draw(sprite::spr_pet_card, card_at, {.scale = size});
     draw_portrait(out, item_kind::pet, state().pet_select_on, card_at + vec2{0, -6} * size,
@@ -80,7 +81,8 @@ class pet_not_reward_ui final : public shop_piece, public pet_reward_pa {
   void on_draw(draw_list& out) override {
     const double size = grow.value;
     out.draw(sprite::spr_network_notice, position, {.frame = 1, .scale = size});
-    out.draw(sprite::spr_ad_sorry_font, position + vec2{0, -180} * size, {.frame = 1, .scale = size});
+    out.draw(sprite::spr_ad_sorry_font, position + vec2{0, -180} * size,
+             {.frame = lettering_frame(tongue()), .scale = size});
     if (!above(size, 0.6)) return;
     const text_style style{
         .alignment = align::centre, .scale = size, .tint = colour::hex(0x800000), .max_width = 560};
@@ -122,9 +124,9 @@ void pet_card::draw_face(draw_list& out, vec2 at) {
     draw_portrait(out, item_kind::pet, index(), picture + vec2{0, -4}, {.size = {124, 124}, .owned = false});
   } else if (bonus > 0) {
     out.draw(sprite::spr_pet_card, picture);
-    draw_portrait(out, item_kind::pet, index(), picture + vec2{0, -4}, {.size = {124, 124}});
+    draw_portrait(out, item_kind::pet, index(), picture + vec2{0, -18}, {.size = {108, 108}});
     out.draw(sprite::spr_money_percent, picture + vec2{-52, -66});
-    out.write(font_pet_percent, "+" + std::to_string(bonus) + "%", picture + vec2{0, 50},
+    out.write(font_pet_percent, "+" + std::to_string(bonus) + "%", picture + vec2{0, 34},
               {.alignment = align::centre});
   } else {
     out.draw(sprite::spr_pet_card_no, picture);

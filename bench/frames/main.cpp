@@ -1,0 +1,219 @@
+// Measures the game in a real window against a bare SDL window that draws three full-screen layers: the
+// frame, the launch to the first picture and the memory. Each run measures one of the two and prints one line
+// of numbers; `./dev bench` runs both and writes the ratios.
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <iostream>
+#include <numeric>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "arena/arena.h"
+#include "engine/pacer.h"
+#include "platform/local/local_services.h"
+#include "platform/mixer.h"
+#include "platform/system_services.h"
+#include "platform/window.h"
+#include "run_start.h"
+#include "shell/application.h"
+#include "shooting/fever.h"
+
+namespace hooplane {
+namespace {
+
+using clock_type = std::chrono::steady_clock;
+const clock_type::time_point launched = clock_type::now();
+
+double milliseconds_since(clock_type::time_point start) {
+  return std::chrono::duration<double, std::milli>(clock_type::now() - start).count();
+}
+
+double peak_megabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+double resident_megabytes() {
+  long pages = 0, resident = 0;
+  if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(statm);
+  }
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+}
+
+struct frame_times {
+  std::vector<double> each;
+
+  double mean() const {
+    return std::accumulate(each.begin(), each.end(), 0.0) / std::max<std::size_t>(each.size(), 1);
+  }
+  double worst() const { return each.empty() ? 0 : *std::max_element(each.begin(), each.end()); }
+  double percentile(double share) {
+    if (each.empty()) return 0;
+    std::vector<double> sorted = each;
+    std::sort(sorted.begin(), sorted.end());
+    return sorted[std::min(sorted.size() - 1,
+                           static_cast<std::size_t>(share * static_cast<double>(sorted.size())))];
+  }
+};
+
+constexpr int frames_measured = 700;
+
+int bare_window() {
+  sdl::subsystem video(SDL_INIT_VIDEO, "start the display");
+  const sdl::window window(
+      sdl::require(SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
+                                    SDL_WINDOW_RESIZABLE),
+                   "open the window"));
+  const sdl::renderer device(sdl::require(SDL_CreateRenderer(window.get(), -1, 0), "start a renderer"));
+  std::vector<sdl::texture> layers;
+  std::vector<Uint32> pixels(1280 * 720);
+  for (int layer = 0; layer < 3; ++layer) {
+    layers.push_back(sdl::make_texture(device.get(), SDL_TEXTUREACCESS_STATIC, 1280, 720));
+    for (std::size_t texel = 0; texel < pixels.size(); ++texel)
+      pixels[texel] = 0x80000000u | static_cast<Uint32>((texel * 2654435761u + layer * 97u) & 0xffffffu);
+    SDL_UpdateTexture(layers.back().get(), nullptr, pixels.data(), 1280 * 4);
+    SDL_SetTextureBlendMode(layers.back().get(), SDL_BLENDMODE_BLEND);
+  }
+  const auto draw = [&] {
+    SDL_RenderClear(device.get());
+    for (const sdl::texture& layer : layers) SDL_RenderCopy(device.get(), layer.get(), nullptr, nullptr);
+    SDL_RenderPresent(device.get());
+  };
+  draw();
+  const double first_picture = milliseconds_since(launched);
+  frame_times times;
+  for (int frame = 0; frame < frames_measured; ++frame) {
+    const auto start = clock_type::now();
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+    }
+    draw();
+    times.each.push_back(milliseconds_since(start));
+  }
+  std::cout << "bare frame_ms " << times.mean() << " frame_p99_ms " << times.percentile(0.99)
+            << " first_picture_ms " << first_picture << " peak_mb " << peak_megabytes() << '\n';
+  return 0;
+}
+
+struct game_under_test {
+  game_window window{false};
+  mixer speakers;
+  system_clock clock;
+  browser_store store;
+  device_info device{};
+  local_services local{device};
+  application game{{speakers, clock, local.videos(), local.second_videos(), local.interstitials(),
+                    local.games(), store, device},
+                   {.saves = "", .seed = 1}};
+
+  void draw() {
+    renderer& painter = window.painter();
+    painter.begin_picture();
+    painter.render(game.picture());
+    window.present();
+  }
+
+  void step_to(scene room) {
+    for (int guard = 0; guard < 2000 && game.room() != room; ++guard) game.step();
+  }
+};
+
+/// Night and fever at once in a late arena, with every fever tap that a step allows.
+void make_it_busy(game_under_test& under_test) {
+  game_state& state = under_test.game.state();
+  state.night_mode = true;
+  state.night_mode_level = 1;
+  flash_night(under_test.game);
+  restart_night_veil(under_test.game);
+  state.fever_gaze = state.fever_gaze_max;
+  open_fever_tap_areas(under_test.game);
+}
+
+int busy_game() {
+  game_under_test under_test;
+  under_test.game.step();
+  under_test.draw();
+  const double first_picture = milliseconds_since(launched);
+
+  under_test.game.saves().write(saved::tutorial_pending.key, 0);
+  under_test.game.saves().write(saved::promo_state.key, static_cast<int>(promo::closed));
+  under_test.step_to(scene::room_starton);
+  game_state& state = under_test.game.state();
+  state.play_ground = 20;
+  state.start_ok = false;
+  state._quarter = 0;
+  under_test.game.go_to(scene::room_ground_play);
+  for (int step = 0; step < 200; ++step) {
+    state.hurt_gaze = state.hurt_gaze_max;
+    under_test.game.step();
+  }
+  make_it_busy(under_test);
+
+  frame_times times;
+  for (int frame = 0; frame < frames_measured; ++frame) {
+    if (!state.in_fever()) make_it_busy(under_test);
+    state.hurt_gaze = state.hurt_gaze_max;
+    if (frame % 2 == 0) {
+      under_test.game.touches().press(0, {640, 400});
+    } else {
+      under_test.game.touches().release(0);
+    }
+    const auto start = clock_type::now();
+    under_test.game.step();
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+    }
+    under_test.draw();
+    times.each.push_back(milliseconds_since(start));
+  }
+  const double in_play = peak_megabytes();
+
+  pacer pace(pacer::clock::now());
+  int steps = 0;
+  const auto paced_start = pacer::clock::now();
+  while (pacer::clock::now() < paced_start + std::chrono::seconds(10)) {
+    for (int due = pace.steps_due(pacer::clock::now()); due > 0; --due, ++steps) {
+      state.hurt_gaze = state.hurt_gaze_max;
+      under_test.game.step();
+    }
+    under_test.draw();
+    std::this_thread::sleep_until(pace.next());
+  }
+
+  // Half an hour of game time and fifty restarts, drawn once a second of it.
+  const double before = resident_megabytes();
+  constexpr int half_hour = 30 * 60 * steps_per_second;
+  for (int step = 0; step < half_hour; ++step) {
+    state.hurt_gaze = state.hurt_gaze_max;
+    if (step % (half_hour / 50) == 0) under_test.game.go_to(restart_scenes);
+    under_test.game.step();
+    if (step % steps_per_second == 0) under_test.draw();
+  }
+  const double after = resident_megabytes();
+
+  std::cout << "game frame_ms " << times.mean() << " frame_p99_ms " << times.percentile(0.99)
+            << " frame_worst_ms " << times.worst() << " paced_steps_a_second " << steps / 10.0
+            << " first_picture_ms " << first_picture << " peak_mb " << in_play << " growth_mb "
+            << after - before << '\n';
+  return 0;
+}
+
+}  // namespace
+}  // namespace hooplane
+
+int main(int argc, char** argv) try {
+  const std::string_view which = argc > 1 ? argv[1] : "";
+  if (which == "bare") return hooplane::bare_window();
+  if (which == "game") return hooplane::busy_game();
+  std::cerr << "usage: hooplane_frames bare|game\n";
+  return 2;
+} catch (const std::exception& problem) {
+  std::cerr << "hooplane_frames: " << problem.what() << '\n';
+  return 1;
+}
