@@ -68,7 +68,8 @@ private:
   bool sets() const { return place_.kind == item_kind::set; }
 
   void on_press(vec2 /*at*/) override {
-    if (pet_pop_up_open(*this)) return;
+    // A press on the short-of-money pop-up only closes it.
+    if (pet_pop_up_open(*this) || no_money_open(*this)) return;
     if (sets() && purchase_dialog_open(*this)) return;
     bounce.value = 0.7;
     const bool settled = state()._scroll_x == 0 && !tutorial_offer_open(*this);
@@ -134,7 +135,7 @@ class inv_exit_button final : public shop_piece, public inv_ui_group {
   void on_step() override { bounce.advance(); }
 
   void on_press(vec2 /*at*/) override {
-    if (purchase_dialog_open(*this) || pet_pop_up_open(*this)) return;
+    if (purchase_dialog_open(*this) || pet_pop_up_open(*this) || no_money_open(*this)) return;
     bounce.value = 0.85;
     if (state().ui_shop_can && state().achivement_y) audio().play(sound::wv_click);
     leaving.start(2);
@@ -267,6 +268,7 @@ void close_shop(game_ref game, bool saving_wallet) {
   game_state& state = game.state();
   if (saving_wallet) game.save(saved::moneys);
   game.remove_all<buy_parent>();
+  state.buy_check_ui_on = false;
   state.tutorial_item_go_on = false;
   clear_try_ons(state);
   for (item_card& each : game.all<item_card>()) {

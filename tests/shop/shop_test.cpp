@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <string>
 
+#include "shop/shop.h"
 #include "support/game_test.h"
 
 namespace hooplane {
@@ -352,6 +353,39 @@ TEST_F(shop, a_pet_is_won_only_by_the_video_started_for_it_and_once) {
   step(40);
   EXPECT_EQ(state().pet_count, 4) << "granted once";
   EXPECT_EQ(count("pet_not_reward_ui"), 0);
+}
+
+TEST_F(shop, the_first_menu_stores_every_set_and_prices_the_dear_ones_by_the_table) {
+  store(item_key("buyset", 24), 12'345);  // An unowned set takes the table's price again.
+  store(item_key("buyset", 23), 0);
+  store(item_key("hurtset", 23), 2);  // An owned one keeps what it has.
+  to_menu();
+  for (const int set : {0, 23, 24}) {
+    SCOPED_TRACE(set);
+    EXPECT_TRUE(stored(item_key("upgradeset", set)).has_value());
+    EXPECT_TRUE(stored(item_key("upgradeshootset", set)).has_value());
+  }
+  EXPECT_EQ(stored(item_key("buyset", 24)), 60'000);
+  EXPECT_EQ(stored(item_key("hurtset", 24)), 1);
+  EXPECT_EQ(stored(item_key("buyset", 23)), 0);
+  EXPECT_EQ(stored(item_key("hurtset", 23)), 2);
+  EXPECT_EQ(stored({"image", "buyset", "36"}), 90'000);
+  EXPECT_EQ(count("inv_ui"), 1) << "one shop in a menu";
+}
+
+TEST_F(shop, what_others_grant_shows_at_the_next_opening) {
+  menu_with_shop_open(0);
+  close_the_shop();
+  grant_item(game(), item_kind::hair, 7);
+  unlock_tutorial_hair(game());
+  open_the_shop();
+  tap(card(7));
+  EXPECT_EQ(state().hair_select_on, 7) << "a present is owned, and worn at a tap";
+  EXPECT_EQ(state().buys_money, 25'000);
+  tap(card(1));
+  EXPECT_EQ(state().hair_select_on, 1) << "the unlocked tutorial hair is owned for nothing";
+  EXPECT_EQ(count("tutorial_item_go"), 0);
+  EXPECT_EQ(stored(saved::hair.key), 1);
 }
 
 }  // namespace
