@@ -124,6 +124,7 @@ private:
 
   void on_draw(draw_list& out) override {
     const double size = scale.value;
+    dim(out, 0.45 * size);
     out.draw(sprite::spr_reward_pop_up, position, {.scale = size});
     out.draw(sprite::spr_reward_text, position + vec2{0, -220} * size,
              {.frame = lettered_frame(tongue()), .scale = size, .alpha = size});
@@ -274,7 +275,7 @@ private:
 
     const font& face = text_font(tongue());
     if (position.y > 140) {
-      out.write(face, ach_chat, at + vec2{180, 10}, {.scale = 0.8, .wrap_width = 500});
+      out.write(face, ach_chat, at + vec2{180, 10}, {.scale = 0.8, .max_width = 480});
     }
     draw_reward(out, at);
     const tier* now = current();

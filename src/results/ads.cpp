@@ -42,6 +42,7 @@ class ad_not_ui final : public object, public modal_notice {
 
   void on_draw(draw_list& out) override {
     const double size = scale.value;
+    dim(out, 0.45 * size);
     out.draw(sprite::spr_network_notice, position, {.scale = size});
     out.draw(sprite::spr_ad_sorry_font, position + vec2{0, -190} * size,
              {.frame = lettered_frame(tongue()), .scale = size});
@@ -89,9 +90,7 @@ class advertise_ui final : public object, public modal_panel {
 
   void on_step() override {
     scale.advance();
-    if (!count_not && count <= 0) return remove();
-    if (ad_complete > 1) --ad_complete;
-    if (ad_complete == 1) go_on();
+    if (!count_not && count <= 0) remove();
   }
 
   /// The button is inert while the notice covers it.
@@ -112,22 +111,18 @@ class advertise_ui final : public object, public modal_panel {
   }
 
   void on_video_end(video_end how) override {
-    if (how != video_end::finished || ad_complete > 0) return;
+    if (how != video_end::finished || video_finished) return;
+    video_finished = true;
     clear_lane(*this);
     if (!state()._unit_ads_used) save(saved::continue_used, true);
     state().unit_ad_success = true;
     state().ad_multiplay = false;
-    ad_complete = 12;
-  }
-
-  void go_on() {
-    if (std::exchange(continued, true)) return;
-    continue_run(*this);
+    go_on_later.start(11);
   }
 
   void on_remove() override {
-    // A finished video has been paid for: closing the offer early must not lose the continue.
-    if (ad_complete > 0) go_on();
+    // A finished video has been paid for: closing the offer before the continue must not lose it.
+    if (video_finished) continue_run(*this);
     remove_all<ad_exit_ui, ad_not_ui>();
     plain_bomb_flash(*this, scene_centre);
     settle_modal_flag(*this);
@@ -146,11 +141,11 @@ class advertise_ui final : public object, public modal_panel {
   }
 
   int count = 3;
-  bool count_not = false;  ///< A video was started.
-  int ad_complete = 0;     ///< Steps to the continue, once the video has finished.
-  bool continued = false;
+  bool count_not = false;       ///< A video was started.
+  bool video_finished = false;  ///< The continue is due.
   ramp scale{.value = 1, .rate = 0.05};
   timer countdown{*this, &advertise_ui::on_count};
+  timer go_on_later{*this, &actor::remove};
 
   friend class ad_exit_ui;
 };

@@ -145,19 +145,8 @@ public:
 
 private:
   void act() override {
-    game_state& now = state();
-    if (const auto stage = played_stage(now)) {
-      // The restart scene takes one off again.
-      now._quarter = start_quarters[*stage] + 1;
-    } else {
-      now._quarter = 0;
-      now.play_ground = 1;
-    }
     show_interstitial(*this);
     post_best_scores(*this);
-    remove_all<ui_parent>();
-    now.fever_mode = 0;
-    now.ui_create_can = modal::none;
     restart_run(*this);
   }
 };
@@ -205,14 +194,6 @@ private:
   void act() override {
     post_best_scores(*this);
     leave_run_for_menu(*this);
-    game_state& now = state();
-    now.scores = 0;
-    now._quarter = 0;
-    now.play_ground = 1;
-    now.hurt_gaze = now.hurt_gaze_max;
-    now.start_ok = true;
-    audio().loop(sound::sd_opening);
-    remove_all<ui_parent>();
   }
 
   bool stamp_checking = false;  ///< The stamp may start.

@@ -1,0 +1,225 @@
+#include "shooting/catch_point.h"
+#include "match/match.h"
+#include "match/match_test.h"
+#include "shooting/launcher.h"
+
+namespace hooplane {
+namespace {
+
+/// The first quarter of a run with its input open and the spawner stopped, so that each test lays its own
+/// balls on the lane.
+class catch_test : public match_test {
+protected:
+  void SetUp() override {
+    start_run();
+    wait_for_loading();
+    step_until([&] { return !spot().mouse_button_ok; });
+    quiet_lane();
+  }
+
+  /// Also keeps the quarter's clock from running out.
+  void quiet_lane() {
+    state().quarter_timer = quarter_length;
+    controller().spawner.stop();
+    clear_lane(game());
+    step();
+    run().take_sounds();
+  }
+
+  target& spot() { return *catch_point(game()); }
+
+  /// A ball that stands still on the lane, `dx` from the catch point.
+  ball& still_ball(double dx, ball_kind kind = ball_kind::normal) {
+    state().ball_speed = 0;
+    state().ball_minus_speed = 0;
+    return roll_ball(game(), spot().position.x + dx, lane_side::right, kind, false, 1);
+  }
+
+  /// Holds the first finger while the catch point comes down, then lets go.
+  void hold_and_release() {
+    press({640, 360});
+    step(2);
+    release();
+  }
+
+  void clear_reactions() {
+    for (const char* kind : {"coach_fail", "coach_p", "basket_ball_fail"}) {
+      for (actor* each : run().list(kind)) each->remove();
+    }
+  }
+
+  int fails() { return played(sound::wv_fail_ball); }
+};
+
+TEST_F(catch_test, a_release_scores_in_the_centre_and_misses_with_nothing_under_the_catch_point) {
+  struct row {
+    double dx;
+    bool scores;
+    const char* coach;
+  };
+  const row rows[] = {{0, true, "coach_success_1_2"},
+                      {49, true, "coach_success_1_2"},
+                      {-49, true, "coach_success_1_2"},
+                      {140, false, "coach_fail"}};
+  for (const row& each : rows) {
+    SCOPED_TRACE(each.dx);
+    quiet_lane();
+    clear_reactions();
+    const double health = state().hurt_gaze;
+    const ball& judged = still_ball(each.dx);
+    hold_and_release();
+    EXPECT_EQ(judged.success, each.scores);
+    EXPECT_EQ(judged.destroy, each.scores);
+    EXPECT_TRUE(exists(each.coach));
+    EXPECT_EQ(spot().position.y, target::raised_y);
+    if (each.scores) {
+      EXPECT_TRUE(launcher(game())->shot.running());
+      EXPECT_EQ(fails(), 0);
+    } else {
+      step(2);
+      EXPECT_EQ(fails(), 1);
+      EXPECT_NEAR(state().hurt_gaze, health - 15, 0.5);
+    }
+  }
+}
+
+TEST_F(catch_test, an_edge_release_scores_seven_times_in_ten_and_is_late_or_fast_by_its_side) {
+  int scored = 0;
+  int late = 0;
+  int fast = 0;
+  constexpr int tries = 200;
+  for (int each = 0; each < tries; ++each) {
+    quiet_lane();
+    const double dx = each % 2 == 0 ? 90 : -90;
+    const ball& judged = still_ball(dx);
+    hold_and_release();
+    ASSERT_TRUE(judged.destroy);
+    scored += judged.success ? 1 : 0;
+    if (judged.success) {
+      late += exists("coach_success_3") ? 1 : 0;
+      fast += exists("coach_success_4") ? 1 : 0;
+      EXPECT_EQ(exists("coach_success_4"), dx > 0);
+    } else {
+      EXPECT_TRUE(exists("coach_fail"));
+      EXPECT_TRUE(launcher(game())->missing_shot.running());
+    }
+    clear_reactions();
+  }
+  EXPECT_NEAR(scored, tries * 71 / 101, 25);
+  EXPECT_GT(late, 0);
+  EXPECT_GT(fast, 0);
+}
+
+TEST_F(catch_test, a_click_shorter_than_a_step_is_judged_in_the_step_of_its_release) {
+  state().ball_speed = 15;
+  state().ball_minus_speed = 0;
+  // Two steps of rolling bring it under the catch point.
+  const ball& judged =
+      roll_ball(game(), spot().position.x + 30, lane_side::right, ball_kind::normal, false, 1);
+  run().game.touches().press(0, {640, 360});
+  run().game.touches().release(0);
+  step();
+  EXPECT_FALSE(judged.destroy);
+  step();
+  EXPECT_TRUE(judged.success);
+  EXPECT_TRUE(judged.destroy);
+}
+
+TEST_F(catch_test, a_walking_tap_scores_the_ball_near_and_misses_on_an_empty_lane) {
+  state()._quarter = 3;
+  spot().set_sway(0, 0, 0, 0);
+  step();
+  EXPECT_EQ(spot().position.y, target::lowered_y);
+  const ball& judged = still_ball(20);
+  press({640, 360}, 1);
+  EXPECT_TRUE(judged.success);
+  release(1);
+  clear_reactions();
+  const double health = state().hurt_gaze;
+  press({640, 360}, 1);
+  release(1);
+  step();
+  EXPECT_EQ(fails(), 1);
+  EXPECT_NEAR(state().hurt_gaze, health - 15, 0.5);
+}
+
+TEST_F(catch_test, a_long_ball_held_through_scores_its_end_ball_with_a_big_shot) {
+  state().ball_speed = 15;
+  state().ball_minus_speed = 0;
+  roll_long_ball(game(), spot().position.x + 300, lane_side::right, ball_kind::normal, false, 7, 12);
+  press({640, 360});
+  step_until([&] { return spot().long_ball_check; }, 60);
+  EXPECT_EQ(spot().ball_id, 7);
+  const int before = state().scores;
+  step_until(
+      [&] {
+        const long_ball* end_ball = game().first<long_ball>();
+        return end_ball && end_ball->position.x <= spot().position.x + 15;
+      },
+      200);
+  release();
+  const long_ball& judged = *game().first<long_ball>();
+  EXPECT_TRUE(judged.success);
+  EXPECT_EQ(launcher(game())->big_ball, 1);
+  step(5);
+  EXPECT_GT(state().scores, before);
+  EXPECT_EQ(launcher(game())->big_ball, 0);
+  EXPECT_EQ(fails(), 0);
+}
+
+TEST_F(catch_test, holding_past_the_end_ball_is_one_miss_and_the_head_still_scores) {
+  state().ball_speed = 15;
+  state().ball_minus_speed = 0;
+  roll_long_ball(game(), spot().position.x + 300, lane_side::right, ball_kind::normal, false, 7, 12);
+  press({640, 360});
+  const int before = state().scores;
+  step_until([&] { return exists("long_ball"); }, 200);
+  step_until([&] { return !exists("long_ball"); }, 20);
+  EXPECT_EQ(spot().position.y, target::raised_y);
+  step(3);
+  EXPECT_EQ(fails(), 1);
+  EXPECT_GE(state().scores, before + 2);
+  EXPECT_FALSE(spot().long_ball_check);
+}
+
+TEST_F(catch_test, the_sway_of_a_walking_quarter_overshoots_its_turning_points) {
+  state()._quarter = 3;
+  spot().rest(0);
+  double low = spot().position.x;
+  double high = low;
+  for (int each = 0; each < 400; ++each) {
+    step();
+    low = std::min(low, spot().position.x);
+    high = std::max(high, spot().position.x);
+  }
+  EXPECT_NEAR(low, 170, 10);
+  EXPECT_NEAR(high, 590, 10);
+}
+
+TEST_F(catch_test, a_revive_refills_health_by_the_set_worn) {
+  struct row {
+    int set;
+    int hurt_stat;
+    double share;
+  };
+  for (const row& each :
+       {row{-1, 1, 0.2}, row{27, 1, 0.2}, row{28, 2, 0.3}, row{36, 1, 0.35}, row{40, 3, 0.5}}) {
+    SCOPED_TRACE(each.set);
+    state().set_select_on = each.set;
+    state().SET_HURT_STAT = each.hurt_stat;
+    state().sum_stats();
+    state().fever_tired = true;
+    state().RESTART_HURT = 1;
+    spot().revive.start(1);
+    step();
+    EXPECT_NEAR(state().hurt_gaze, state().hurt_gaze_max * each.share, 0.1);
+    EXPECT_EQ(state().RESTART_HURT, 0);
+    EXPECT_TRUE(spot().mouse_button_ok);
+    EXPECT_EQ(played(sound::wv_best_score), 1);
+    run().take_sounds();
+    step_until([&] { return !spot().mouse_button_ok; }, 50);
+  }
+}
+
+}  // namespace
+}  // namespace hooplane
