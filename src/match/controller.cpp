@@ -178,7 +178,7 @@ void basket_ball_sys::run_out_of_health() {
     hide();
     if (now.RESTART_HURT > 0) {
       if (!now.fever_tired) {
-        show_reaction(*this, reaction::revive);
+        show_reaction(*this, reaction::game_over);
         if (target* spot = catch_point(*this)) spot->revive.start(revive_wait);
         now.RESTART_CHECK = true;
         now.fever_tired = true;

@@ -6,14 +6,14 @@ namespace hooplane {
 
 /// What the second figure of the avatar plays while the player avatar is hidden.
 enum class reaction {
-  game_over,        ///< Health ran out: confused until removed.
+  game_over,        ///< Health ran out: confused until removed, through the revive wait as well.
   miss,             ///< Costs health outside the tutorial.
   failed_release,   ///< A shot thrown off a release that lost its chance.
   failed_end_ball,  ///< Taken up at the avatar's current frame.
   failed_tap,
   fever,   ///< Until fever ends.
   tired,   ///< The rest pause, which it ends 48 steps on.
-  revive,  ///< Until the revive is over.
+  revive,  ///< Health refilled: the revive's own reaction, until the revive ends.
 };
 
 /// Removes the reaction that shows, if any, and starts `what` at the player avatar. A falling block's miss

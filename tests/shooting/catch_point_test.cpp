@@ -32,7 +32,9 @@ protected:
   ball& still_ball(double dx, ball_kind kind = ball_kind::normal) {
     state().ball_speed = 0;
     state().ball_minus_speed = 0;
-    return roll_ball(game(), spot().position.x + dx, lane_side::right, kind, false, 1);
+    ball& made = roll_ball(game(), spot().position.x + dx, lane_side::right, kind, false, 1);
+    made.success_chr_check = 1;  // The last of its burst: a full shot.
+    return made;
   }
 
   /// Holds the first finger while the catch point comes down, then lets go.
@@ -74,9 +76,13 @@ TEST_F(catch_test, a_release_scores_in_the_centre_and_misses_with_nothing_under_
     EXPECT_EQ(spot().position.y, target::raised_y);
     if (each.scores) {
       EXPECT_TRUE(launcher(game())->shot.running());
+      step();
+      EXPECT_EQ(controller().figure.playing(), animation::success_chr);
       EXPECT_EQ(fails(), 0);
     } else {
       step(2);
+      EXPECT_TRUE(exists("basket_ball_fail"));
+      EXPECT_FALSE(controller().visible);
       EXPECT_EQ(fails(), 1);
       EXPECT_NEAR(state().hurt_gaze, health - 15, 0.5);
     }
@@ -218,6 +224,45 @@ TEST_F(catch_test, a_revive_refills_health_by_the_set_worn) {
     EXPECT_EQ(played(sound::wv_best_score), 1);
     run().take_sounds();
     step_until([&] { return !spot().mouse_button_ok; }, 50);
+  }
+}
+
+TEST_F(catch_test, the_field_clear_pops_what_lies_near_without_points_and_waits_for_a_long_ball) {
+  state().ball_speed = 0;
+  state().ball_minus_speed = 0;
+  roll_long_ball(game(), spot().position.x + 60, lane_side::right, ball_kind::normal, false, 3, 12);
+  step(3);
+  ASSERT_TRUE(exists("long_ball_center"));
+  spot().input_unlock.stop();
+  spot().lock_input();
+  spot().field_clear.start(1);
+  step();
+  EXPECT_TRUE(exists("long_ball_left"));
+  EXPECT_EQ(spot().field_clear.steps_left(), 5);
+
+  clear_lane(game());
+  const ball& near = still_ball(300);
+  const int before = state().scores;
+  step(6);
+  EXPECT_TRUE(near.destroy);
+  EXPECT_FALSE(near.success);
+  step();
+  EXPECT_EQ(state().scores, before);
+  // The clear opens the input 10 steps after itself, two of which have gone.
+  EXPECT_EQ(step_until([&] { return !spot().mouse_button_ok; }, 20), 8);
+}
+
+TEST_F(catch_test, a_miss_costs_health_only_outside_the_tutorials_lessons) {
+  for (const int page : {0, 1}) {
+    SCOPED_TRACE(page);
+    state().tutorial_page = page;
+    clear_reactions();
+    still_ball(300);
+    const double health = state().hurt_gaze;
+    hold_and_release();
+    step(2);
+    EXPECT_NEAR(health - state().hurt_gaze, page == 0 ? 15 : 0, 0.5);
+    quiet_lane();
   }
 }
 
