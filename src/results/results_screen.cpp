@@ -6,6 +6,7 @@
 #include "common/button.h"
 #include "common/dressing.h"
 #include "common/fonts.h"
+#include "common/overlay.h"
 #include "common/stages.h"
 #include "common/texts.h"
 #include "match/match.h"
@@ -316,6 +317,7 @@ class reward_ui final : public object, public modal_panel {
 
   void on_draw(draw_list& out) override {
     const double size = scale.value;
+    dim(out, 0.4 * size);
     out.draw(sprite::spr_reward_ui, position, {.scale = size});
     if (state().stage_mode()) draw_stars_and_badge(out);
     draw_money_row(out);
@@ -359,7 +361,7 @@ class reward_ui final : public object, public modal_panel {
     out.draw(sprite::spr_reward_money_row, row, {.scale = size});
     out.write(text_font(tongue()), coins_label[tongue()], row + vec2{-246, -19} * size,
               {.scale = 0.95 * size, .max_width = 200});
-    out.write(font_money, "+ " + std::to_string(money), row + vec2{200, -21} * size,
+    out.write(font_money, "+ " + std::to_string(money), row + vec2{192, -21} * size,
               {.alignment = align::right, .scale = size});
     if (at_least(size, 0.8)) out.draw(sprite::spr_money_percent, row + vec2{236, 0} * size, {.scale = size});
   }

@@ -185,6 +185,24 @@ TEST_F(ads_test, free_gold_pays_once_an_hour_across_a_relaunch_and_the_new_year)
   EXPECT_TRUE(gold_offered());
 }
 
+TEST_F(ads_test, a_pet_video_pays_the_pet_and_not_the_waiting_free_gold) {
+  enter_menu();
+  tap(free_gold);
+  step(12);
+  end_video(video_end::skipped);  // The free gold now waits for its hour.
+  const coins wallet = state().moneys;
+
+  tap({50, 580});  // The pets.
+  step_until([&] { return state().ui_shop_can && state()._scroll_x == 0; });
+  tap({477.67 + 193 * 2 + 92, 290});
+  ASSERT_TRUE(video_showing());
+  end_video(video_end::finished);
+  step(60);
+  EXPECT_EQ(state().pet_select_on, 2);
+  EXPECT_EQ(state().moneys, wallet);
+  EXPECT_FALSE(exists("ad_reward_money"));
+}
+
 TEST_F(ads_test, free_gold_offline_shows_the_notice_and_the_menu_answers_after_it) {
   options.device.online = false;
   enter_menu();
