@@ -8,7 +8,6 @@
 
 #include "common/saved.h"
 #include "playtest/playtest.h"
-#include "shooting/fever.h"
 
 namespace hooplane {
 namespace {
@@ -44,8 +43,7 @@ void busiest_moment(benchmark::State& bench) {
     bench.PauseTiming();
     state.hurt_gaze = state.hurt_gaze_max;
     state.fever_mode = 3;
-    state.fever_gaze = state.fever_gaze_max;
-    open_fever_tap_areas(run.game);
+    state.fever_gaze = state.fever_gaze_max;  // The avatar hands over to fever and opens its areas.
     bench.ResumeTiming();
 
     for (int step = 0; state.in_fever(); ++step) {
@@ -67,6 +65,7 @@ void busiest_moment(benchmark::State& bench) {
   bench.counters["p99_ms"] = at(0.99);
   bench.counters["worst_ms"] = step_ms.back();
   bench.counters["steps"] = static_cast<double>(step_ms.size());
+  bench.counters["score"] = state.scores;
 }
 
 BENCHMARK(busiest_moment)->Unit(benchmark::kMillisecond)->Iterations(8);

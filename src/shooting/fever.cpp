@@ -90,7 +90,7 @@ class ball_cleaner final : public object, public ball_cleaner_p {
 class fever_touch_button final : public object {
   static constexpr vec2 reach{360, 450};
 
-  void on_create() override { depth = layer::catch_point - 1; }
+  void on_create() override { depth = layer::avatar + 1; }  // In front of the hoop stand.
 
   void on_begin_step() override {
     image = 0;

@@ -9,7 +9,15 @@ using controller_test = match_test;
 
 TEST_F(controller_test, with_no_touches_a_run_ends_in_a_health_out) {
   start_run();
-  const int steps = step_until([&] { return state().game_over == 46; }, 5000);
+  bool offered = false;
+  const int steps = step_until(
+      [&] {
+        offered = offered || exists("advertise_ui");
+        return state().game_over == 46;
+      },
+      5000);
+  EXPECT_TRUE(offered);
+  EXPECT_TRUE(exists("reward_ui"));
   EXPECT_LE(state().hurt_gaze, 0);
   EXPECT_FALSE(exists("ball_parent"));
   EXPECT_LT(steps, 3000);

@@ -128,6 +128,7 @@ TEST_F(quarters, a_stage_plays_its_range_of_quarters_and_ends_in_the_results) {
   step_alive_until([&] { return state()._quarter == 4; });
   end_clock();
   EXPECT_EQ(step_alive_until([&] { return state().game_over == 81; }), 80);
+  EXPECT_TRUE(exists("reward_ui"));
   EXPECT_EQ(state()._quarter, 4);
   EXPECT_EQ(state().play_ground, 1);
   EXPECT_EQ(game().room(), scene::room_ground_play);

@@ -41,5 +41,18 @@ TEST_F(auto_play, clears_an_arena_without_a_miss_or_a_lost_ball) {
   }
 }
 
+// The last arena's stages bring night, danger and rolling balls just ahead of long balls.
+TEST_F(auto_play, clears_the_stages_of_the_last_arena) {
+  for (const int stage : {3, 4, 5}) {
+    SCOPED_TRACE(stage);
+    start_run({.stage_mode = true, .arena = 4, .stage = stage});
+    wait_for_loading();
+    run().set_auto(true);
+    step_until([&] { return state().game_over >= 80 || !state().alive(); }, 8000);
+    EXPECT_TRUE(state().alive());
+    EXPECT_EQ(played(sound::wv_fail_ball), 0);
+  }
+}
+
 }  // namespace
 }  // namespace hooplane
