@@ -158,6 +158,25 @@ TEST_F(shop, a_set_is_bought_at_half_price_and_its_upgrades_raise_every_stat) {
   EXPECT_EQ(state().RESTART_HURT, 1) << "the set's revive is armed";
 }
 
+TEST_F(shop, every_level_counts_even_on_the_pieces_that_everybody_has) {
+  store(saved::hair.key, 6);
+  store(item_key("buyhair", 6), 0);
+  store(item_key("upgradehair", 6), 2);
+  store(saved::head.key, 12);
+  store(item_key("buyhead", 12), 0);
+  store(item_key("upgradehead", 12), 1);
+  store(item_key("upgradeshirt", 0), 3);
+  to_menu();
+  EXPECT_EQ(state().HAIR_HP_STAT, 17);
+  EXPECT_EQ(state().HEAD_SCORE_STAT, 4);
+  EXPECT_EQ(state().SHIRT_DF_STAT, 3);
+  EXPECT_EQ(state().SET_HP_STAT, 0);
+  start_a_run();
+  EXPECT_EQ(state().hurt_gaze_max, 117) << "the shop was never opened";
+  EXPECT_EQ(state().DF_STAT, 3);
+  EXPECT_EQ(state().HURT_STAT, 0);
+}
+
 TEST_F(shop, coins_never_go_below_zero_nor_leave_without_the_goods) {
   menu_with_shop_open(4500);
   tap(card(3));
