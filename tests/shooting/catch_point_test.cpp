@@ -241,15 +241,13 @@ TEST_F(catch_test, the_field_clear_pops_what_lies_near_without_points_and_waits_
   EXPECT_EQ(spot().field_clear.steps_left(), 5);
 
   clear_lane(game());
-  const ball& near = still_ball(300);
+  const handle<ball> near(still_ball(300));
   const int before = state().scores;
-  step(6);
-  EXPECT_TRUE(near.destroy);
-  EXPECT_FALSE(near.success);
+  EXPECT_EQ(step_until([&] { return !near; }, 10), 5);
   step();
   EXPECT_EQ(state().scores, before);
-  // The clear opens the input 10 steps after itself, two of which have gone.
-  EXPECT_EQ(step_until([&] { return !spot().mouse_button_ok; }, 20), 8);
+  // The clear opens the input 10 steps after itself.
+  EXPECT_EQ(step_until([&] { return !spot().mouse_button_ok; }, 20), 9);
 }
 
 TEST_F(catch_test, a_miss_costs_health_only_outside_the_tutorials_lessons) {

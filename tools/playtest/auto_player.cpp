@@ -70,9 +70,33 @@ void auto_player::play(game_ref game) {
   const auto ends = watch(on_lane<long_ball>(game), spot->position.x, catch_speed);
   seen_ = seen_next_;
 
+  // Taps have a finger of their own, and go on while the first holds a long ball.
+  if (s.walking_quarter()) {
+    play_long_ball(game, heads, ends);
+    play_rolling_balls(game, rolling, true);
+    return;
+  }
+  // A rolling ball that comes before the head is let go of first; the head is held again after it.
+  if (!spot->long_ball_check && arrives_first(rolling, heads)) {
+    play_rolling_balls(game, rolling, false);
+    return;
+  }
   const bool was_on_long_ball = on_long_ball_;
   play_long_ball(game, heads, ends);
-  if (!was_on_long_ball && !on_long_ball_) play_rolling_balls(game, rolling, s.walking_quarter());
+  if (!was_on_long_ball && !on_long_ball_) play_rolling_balls(game, rolling, false);
+}
+
+bool auto_player::arrives_first(const std::vector<approach>& rolling, const std::vector<approach>& heads) {
+  const auto nearest = [](const std::vector<approach>& balls) {
+    double best = 1e9;
+    for (const approach& each : balls) {
+      const bool coming = each.dx * each.speed <= 0 || std::abs(each.dx) <= safe;
+      if (coming) best = std::min(best, std::abs(each.dx));
+    }
+    return best;
+  };
+  const double ball = nearest(rolling);
+  return ball < 1e9 && ball < nearest(heads);
 }
 
 // A release is judged where the ball lies once it has moved in the next step, a tap where it lay before: let
@@ -87,7 +111,7 @@ void auto_player::play_rolling_balls(game_ref game, const std::vector<approach>&
     if (!next || std::abs(dx) < std::abs(judged(*next))) next = &each;
   }
   if (!next) {
-    if (holding_ && balls.empty()) lift(game);
+    if (!walking && !on_long_ball_ && holding_ && balls.empty()) lift(game);
     return;
   }
   const double now = std::abs(judged(*next));
@@ -109,6 +133,7 @@ void auto_player::play_rolling_balls(game_ref game, const std::vector<approach>&
 // The head is caught when it reaches the lowered catch point, and the end ball let go of as it passes.
 void auto_player::play_long_ball(game_ref game, const std::vector<approach>& heads,
                                  const std::vector<approach>& ends) {
+  if (on_long_ball_ && !holding_ && !catch_point(game)->long_ball_check) on_long_ball_ = false;
   if (on_long_ball_) {
     if (ends.empty()) {
       if (heads.empty() && !catch_point(game)->long_ball_check) {

@@ -33,6 +33,8 @@ private:
 
   void play_rolling_balls(game_ref game, const std::vector<approach>& balls, bool walking);
   void play_long_ball(game_ref game, const std::vector<approach>& heads, const std::vector<approach>& ends);
+  /// Whether a rolling ball reaches the catch point before the nearest head.
+  static bool arrives_first(const std::vector<approach>& rolling, const std::vector<approach>& heads);
   std::vector<approach> watch(const std::vector<actor*>& balls, double catch_x, double catch_speed);
 
   /// Fever and dodge targets, with a finger of their own. False when neither calls for a tap.
