@@ -230,7 +230,7 @@ TEST_F(scenery, a_scene_holds_what_its_quarters_may_show_and_nothing_else) {
   camera.take(game().picture());
   for (const sprite wanted :
        {sprite::spr_background_japan, sprite::spr_ground_normal, sprite::spr_background_night,
-        sprite::spr_tromzor_eff, sprite::spr_light, sprite::spr_crowd_day}) {
+        sprite::spr_tromzor_eff, sprite::spr_light, sprite::spr_crowd_day, sprite::spr_fever_image}) {
     EXPECT_TRUE(camera.holds(wanted)) << info(wanted).name;
   }
   for (const sprite unwanted : {sprite::spr_background_flower, sprite::spr_background_hell,
