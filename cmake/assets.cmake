@@ -2,8 +2,10 @@
 
 add_subdirectory(tools/baker)
 add_subdirectory(tools/rigger)
+add_subdirectory(tools/studio)
 
 set(HOOPLANE_ART_CACHE $ENV{HOME}/.cache/hooplane/art CACHE PATH "Baked sheets, shared between builds")
+set(HOOPLANE_SOUND_CACHE $ENV{HOME}/.cache/hooplane/sound CACHE PATH "Rendered sounds, shared between builds")
 
 set(asset_sources ${PROJECT_SOURCE_DIR}/assets)
 set(baked_assets ${PROJECT_BINARY_DIR}/assets)
@@ -47,6 +49,22 @@ foreach(sheet IN LISTS sheets)
     COMMENT "Baking ${name}"
     VERBATIM)
   list(APPEND baked_files ${baked_assets}/${name}/atlas.json)
+endforeach()
+
+# Scores and recipes render to Ogg, each on its own, so that they render side by side.
+foreach(source IN LISTS sound_sources)
+  cmake_path(GET source STEM name)
+  cmake_path(GET source EXTENSION kind)
+  cmake_path(GET source PARENT_PATH folder)
+  cmake_path(GET folder FILENAME folder)
+  set(rendered ${baked_assets}/${folder}/${name}.ogg)
+  add_custom_command(
+    OUTPUT ${rendered}
+    COMMAND studio $<IF:$<STREQUAL:${kind},.abc>,score,recipe> ${source} ${rendered} ${HOOPLANE_SOUND_CACHE}
+    DEPENDS studio ${source}
+    COMMENT "Rendering ${folder}/${name}"
+    VERBATIM)
+  list(APPEND baked_files ${rendered})
 endforeach()
 
 # Fonts ship with the game, each beside the licence from its Debian package.

@@ -5,11 +5,11 @@ namespace {
 
 class auto_play : public match_test {};
 
-// Every quarter kind of an arena, from the slow first one to one at full speed, and in hell: the built-in
-// player catches every ball, from both sides, and every long ball through to its end ball.
+// Every quarter kind of an arena, from the slow first one to hell's at 30 px a step: the built-in player
+// catches every ball, from both sides, and every long ball through to its end ball.
 TEST_F(auto_play, clears_an_arena_without_a_miss_or_a_lost_ball) {
-  for (const run_choice choice :
-       {run_choice{.arena = 1}, run_choice{.arena = 16}, run_choice{.hell = true, .arena = 12}}) {
+  for (const run_choice choice : {run_choice{.arena = 1}, run_choice{.hell = true, .arena = 20},
+                                  run_choice{.hell = true, .arena = 12}}) {
     SCOPED_TRACE(choice.arena);
     start_run(choice);
     wait_for_loading();
