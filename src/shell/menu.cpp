@@ -412,9 +412,9 @@ constexpr std::array<text_line, 2> new_player_ja{{
     {"はじめての方はこちらを", {405, -155}},
     {"クリックしてください！", {405, -105}},
 }};
-constexpr std::array<text_line, 1> new_player_ko{{{"플레이가 처음이라면 여기를 클릭해주세요!", {400, -130}}}};
+constexpr std::array<text_line, 1> new_player_ko{{{"플레이가 처음이라면 여기를 클릭해주세요!", {470, -130}}}};
 constexpr std::array<text_line, 1> new_player_en{
-    {{"Please touch here if you are a new player!", {400, -130}}}};
+    {{"Please touch here if you are a new player!", {470, -130}}}};
 constexpr message new_player{new_player_en, new_player_ja, new_player_ko};
 
 void novix_button::on_draw(draw_list& out) {
