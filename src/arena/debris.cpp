@@ -10,11 +10,12 @@ namespace {
 class effect final : public object {
   static constexpr double radius = 30;
 
-  /// Turns the kick's fixed impulse into a leap of most of the screen's height.
-  static constexpr double mass = 4.2e-4;
+  /// Turns the kick's fixed impulse into a leap that stays on the screen: the cleaner bursts at about y 400,
+  /// and a piece that left by the top would be gone before it fell back onto the court.
+  static constexpr double mass = 6.3e-4;
 
   /// The kick alone would send all thirty up in one narrow column.
-  static constexpr vec2 scatter{750, 450};
+  static constexpr vec2 scatter{750, 300};
 
   void on_create() override {
     depth = layer::thrown_balls;

@@ -137,6 +137,10 @@ private:
 
     hold(backdrop_of(theme::normal));  // The fever backdrop.
     out.hold(sprite::spr_light);
+    // A fever, a bang or a falling block may come in any quarter.
+    out.hold(art_group::effects);
+    out.hold(sprite::spr_fever_image);
+    if (now.dangerous_stage) out.hold(sprite::spr_dangerous_target);
     if (now._quarter_stage_on && now.play_ground == 3) hold(backdrop_of(theme::night));
     if (dress.peek) out.hold(sprite::spr_tromzor_eff);
     if (dress.petals) out.hold(sprite::spr_petal);

@@ -363,7 +363,8 @@ class achievement_ui final : public object {
       return;
     }
     const finger& touch = first_finger();
-    if (touch.pressed) {
+    // The claim pop-up's yes must not drag the list under it.
+    if (touch.pressed && !any<ach_reward_ui>()) {
       dragging = true;
       grab_y = touch.position.y;
       grab_list = list_y;

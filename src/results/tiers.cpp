@@ -24,7 +24,7 @@ constexpr tier coin_tier(bool (*reached)(const game_state&), int coins, phrase t
 
 constexpr std::array score_tiers{
     coin_tier(raised<&game_state::_score_clear_1000>, 1000,
-              {"Achieve 1000 goals ", "1000ポイント達成", "1000득점 달성 "}),
+              {"Achieve 1000 points ", "1000ポイント達成", "1000득점 달성 "}),
     coin_tier(raised<&game_state::_score_clear_5000>, 5000,
               {"Achieve 5000 points ", "5000ポイント達成", "5000득점 달성 "}),
     coin_tier(raised<&game_state::_score_clear_10000>, 10000,
@@ -69,7 +69,7 @@ constexpr std::array quarter_tiers{
 
 constexpr std::array video_tiers{
     coin_tier(raised<&game_state::_unit_ads_used>, 1000,
-              {"Resurrected atter AD ", "広告閲覧で復活  ", "광고 보고 부활  "}),
+              {"Resurrected after AD ", "広告閲覧で復活  ", "광고 보고 부활  "}),
 };
 
 constexpr std::array pet_tiers{

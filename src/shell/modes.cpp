@@ -34,6 +34,9 @@ void fill_health(game_ref game) {
 class stage_mode_ui;
 class stage_goto_ui;
 
+bool page_open(game_ref game);
+bool confirming(game_ref game);
+
 /// A card of mode select: it slides aside from the centre as it grows, and a white flash fades from it.
 class mode_card : public object, public mode_parent {
 protected:
@@ -235,7 +238,8 @@ private:
   void on_press(vec2 /*at*/) override;
 
   void turn() {
-    if (!any<stage_select_button>()) return;
+    // A confirm pop-up opened since the press holds a stage of this page.
+    if (!any<stage_select_button>() || confirming(*this)) return;
     int& page = state()._stage_play_ground;
     const int turned = page + step_by;
     if (turned < 0 || turned > 2) return;

@@ -97,7 +97,6 @@ private:
     remove_all<ui_parent>();
     show_interstitial(*this);
     leave_run_for_menu(*this);
-    audio().loop(sound::sd_opening);
   }
 };
 
@@ -169,8 +168,10 @@ private:
 
 void ui_screen::on_draw(draw_list& out) {
   out.draw(sprite::spr_pop_zero, {}, {.alpha = 0.5});
+  // The quit dialog covers the screen with a picture of its own.
+  if (quit_dialog_open(*this)) return;
   out.draw(sprite::spr_ui_screen_panel, position);
-  if (state().in_run() && !quit_dialog_open(*this)) {
+  if (state().in_run()) {
     out.draw(sprite::spr_pause_font, position + vec2{0, -220}, {.frame = lettering_frame(tongue())});
   }
 }

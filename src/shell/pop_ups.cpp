@@ -229,6 +229,9 @@ class review_people final : public object, public ui_parent, public modal_panel 
 /// The family of the promotion and its close button.
 struct ad_ui_parent {};
 
+/// The promotion lies under the rating prompt, whose buttons stand over its link.
+bool promotion_covered(game_ref game) { return notice_above(game) || game.any<review_people>(); }
+
 /// Promotes another game, whose store page it opens as often as it is asked, until it is closed.
 class vorin_ad final : public object, public ad_ui_parent, public modal_panel {
   static constexpr rect link_area{-282, 134, 278, 254};
@@ -238,12 +241,14 @@ class vorin_ad final : public object, public ad_ui_parent, public modal_panel {
   void on_begin_step() override { link = 0; }
 
   void on_press(vec2 /*at*/) override {
-    if (notice_above(*this)) return;
+    if (promotion_covered(*this)) return;
     audio().play(sound::wv_click);
     outside().store.open(tongue() == language::korean ? store_page::promoted_korean : store_page::promoted);
   }
 
-  void on_hold(vec2 /*at*/) override { link = -0.05; }
+  void on_hold(vec2 /*at*/) override {
+    if (!promotion_covered(*this)) link = -0.05;
+  }
 
   void on_draw(draw_list& out) override {
     if (below(scale, 1)) scale = std::min(scale + 0.08, 1.0);
@@ -267,7 +272,7 @@ class ad_ui_close final : public object, public ad_ui_parent {
   void on_step() override { scale = std::min(scale + 0.08, 1.0); }
 
   void on_press(vec2 /*at*/) override {
-    if (notice_above(*this)) return;
+    if (promotion_covered(*this)) return;
     scale = 0.7;
     audio().play(sound::wv_click);
     closer.start(5);

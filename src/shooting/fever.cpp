@@ -4,6 +4,7 @@
 
 #include "arena/effects.h"
 #include "common/object.h"
+#include "common/solids.h"
 #include "engine/flipbook.h"
 #include "match/balls.h"
 #include "match/controller.h"
@@ -30,9 +31,13 @@ bool meets_lower_floor(game_ref game, const rect& area) {
 /// The giant ball that falls at the end of fever, bursts on the lower floor and sweeps the court.
 class ball_cleaner final : public object, public ball_cleaner_p {
   static constexpr double fall_per_step = 100;
+  static constexpr double radius = 300;  ///< Of the giant ball as it is drawn.
 
   void on_create() override {
     depth = layer::thrown_balls - 5;
+    hit_box = rect::around({}, {radius, radius});
+    // The thrown balls that it sweeps meet it, and go.
+    attach_body({.kind = solid::ball_cleaner, .shapes = {circle{radius}}, .fixed = true, .sensor = true});
     fade_anyway.start(120);
     tutorial_ending.start(45);
   }
@@ -44,6 +49,7 @@ class ball_cleaner final : public object, public ball_cleaner_p {
       burst();
     } else {
       position.y += fall_per_step;
+      body()->move_to(position);
     }
   }
 

@@ -70,6 +70,20 @@ TEST_F(scenery, a_hell_scene_has_its_backdrop_at_once_while_the_floor_slides_in_
   EXPECT_EQ(back, 23);
 }
 
+TEST_F(scenery, look_1_stands_the_cavern_beside_hell_and_shows_whichever_the_mode_names) {
+  enter(20, 1);
+  step(30);
+  EXPECT_EQ(places(sprite::spr_background_mine), (std::vector<vec2>{{0, 0}}));
+  EXPECT_TRUE(places(sprite::spr_background_hell).empty());
+  EXPECT_EQ(places(sprite::spr_ground_normal), (std::vector<vec2>{{0, 0}}));
+
+  enter(20, 1, true);
+  step(30);
+  EXPECT_EQ(places(sprite::spr_background_hell), (std::vector<vec2>{{0, 0}, {640, 0}}));
+  EXPECT_TRUE(places(sprite::spr_background_mine).empty());
+  EXPECT_EQ(places(sprite::spr_ground_normal), (std::vector<vec2>{{0, 0}}));
+}
+
 TEST_F(scenery, floors_turn_to_their_two_hoop_frame_and_fever_covers_every_backdrop) {
   enter(13);
   state()._quarter = 5;
@@ -216,7 +230,7 @@ TEST_F(scenery, a_scene_holds_what_its_quarters_may_show_and_nothing_else) {
   camera.take(game().picture());
   for (const sprite wanted :
        {sprite::spr_background_japan, sprite::spr_ground_normal, sprite::spr_background_night,
-        sprite::spr_tromzor_eff, sprite::spr_light, sprite::spr_crowd_day}) {
+        sprite::spr_tromzor_eff, sprite::spr_light, sprite::spr_crowd_day, sprite::spr_fever_image}) {
     EXPECT_TRUE(camera.holds(wanted)) << info(wanted).name;
   }
   for (const sprite unwanted : {sprite::spr_background_flower, sprite::spr_background_hell,

@@ -178,5 +178,18 @@ TEST_F(achievements_test, taps_claim_only_at_rest_and_not_at_the_end_of_a_drag) 
   EXPECT_EQ(state().ui_create_can, modal::none);
 }
 
+TEST_F(achievements_test, what_the_shop_changed_reaches_the_badge_when_it_closes) {
+  store_returning_player();
+  enter_menu();
+  EXPECT_EQ(state()._quest_plus, 0);
+  tap({458, 641});
+  step_until([&] { return state().ui_shop_can && state()._scroll_x == 0; });
+  state()._set_item_buying = 3;  // As three purchases of sets leave it.
+  tap("inv_exit_button");
+  step_until([&] { return state().nothing_open(); }, 100);
+  step(5);
+  EXPECT_EQ(state()._quest_plus, 1);
+}
+
 }  // namespace
 }  // namespace hooplane

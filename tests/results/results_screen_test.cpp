@@ -164,6 +164,37 @@ TEST_F(results_test, a_hell_best_and_a_score_below_the_best_stamp_by_their_own_m
   EXPECT_EQ(state().best_scores, 5000);
 }
 
+TEST_F(results_test, restart_plays_the_stage_again_and_home_returns_without_an_advert) {
+  launch_to_title();
+  enter_stage({4, 3});
+  state().pet_select_on = 3;
+  state().pet_buff = 30;
+  end_run(100, false);
+  step(10);
+  tap(restart_place);
+  step_until(scene::room_restart_play, 10);
+  EXPECT_EQ(state()._quarter, 5) << "the first quarter of stage 4-3";
+  EXPECT_EQ(state().pet_select_on, no_item);
+  step(3);
+  EXPECT_EQ(run().local.interstitials_shown(), 1);
+
+  step(150);
+  state().pet_select_on = 3;
+  end_run(100, false);
+  step(10);
+  const std::size_t posted = run().local.posted_scores().size();
+  press(home_place);
+  release();
+  press(home_place);  // Once more before the first took effect: the road runs once, three steps later.
+  release();
+  EXPECT_EQ(step_until(scene::room_main, 10), 2);
+  step(3);
+  EXPECT_EQ(state().pet_select_on, no_item);
+  EXPECT_TRUE(state().start_ok);
+  EXPECT_EQ(run().local.interstitials_shown(), 1);
+  EXPECT_EQ(run().local.posted_scores().size(), posted + 2);
+}
+
 TEST_F(results_test, good_runs_count_toward_the_rating_prompt_up_to_three) {
   launch_to_title();
   for (const int score : {99, 100, 5000, 100, 100}) {

@@ -158,6 +158,25 @@ TEST_F(shop, a_set_is_bought_at_half_price_and_its_upgrades_raise_every_stat) {
   EXPECT_EQ(state().RESTART_HURT, 1) << "the set's revive is armed";
 }
 
+TEST_F(shop, every_level_counts_even_on_the_pieces_that_everybody_has) {
+  store(saved::hair.key, 6);
+  store(item_key("buyhair", 6), 0);
+  store(item_key("upgradehair", 6), 2);
+  store(saved::head.key, 12);
+  store(item_key("buyhead", 12), 0);
+  store(item_key("upgradehead", 12), 1);
+  store(item_key("upgradeshirt", 0), 3);
+  to_menu();
+  EXPECT_EQ(state().HAIR_HP_STAT, 17);
+  EXPECT_EQ(state().HEAD_SCORE_STAT, 4);
+  EXPECT_EQ(state().SHIRT_DF_STAT, 3);
+  EXPECT_EQ(state().SET_HP_STAT, 0);
+  start_a_run();
+  EXPECT_EQ(state().hurt_gaze_max, 117) << "the shop was never opened";
+  EXPECT_EQ(state().DF_STAT, 3);
+  EXPECT_EQ(state().HURT_STAT, 0);
+}
+
 TEST_F(shop, coins_never_go_below_zero_nor_leave_without_the_goods) {
   menu_with_shop_open(4500);
   tap(card(3));
@@ -293,10 +312,32 @@ TEST_F(shop, lists_follow_the_finger_glide_and_stop_at_their_ends) {
   EXPECT_DOUBLE_EQ(state().scroll_hair_bar, 210) << "a drag from the tabs' side moves nothing";
 }
 
-TEST_F(shop, a_fast_drag_ends_in_no_tap_and_the_cards_are_cut_at_the_rail) {
-  menu_with_shop_open(100'000);
+TEST_F(shop, no_tap_during_the_slide_in_after_a_long_hold_or_a_fast_drag) {
+  store(saved::moneys.key, 100'000);
+  to_menu();
+  tap(shop_button);
+  step(12);
+  tap(card(6));
+  EXPECT_EQ(state().hair_select_copy_on, no_item) << "the shop is still sliding in";
+  step(20);
+
+  press(card(6));
+  step(12);
+  release();
+  EXPECT_EQ(state().hair_select_copy_on, no_item) << "a long hold is no tap";
+
   drag(card(6), card(6) - vec2{0, 137}, 3);
   EXPECT_EQ(state().hair_select_copy_on, no_item) << "the list was still moving";
+  step(40);
+  drag({900, 200}, {900, 1200}, 5, false);
+  step(2);
+  tap(card(6));
+  EXPECT_EQ(state().hair_select_copy_on, 6) << "a short touch on a list at rest is a tap";
+}
+
+TEST_F(shop, the_cards_are_cut_at_the_rail) {
+  menu_with_shop_open(100'000);
+  drag(card(6), card(6) - vec2{0, 137}, 3);
   step(40);
 
   // Every card is drawn inside the list's clip, whose top is the rail under the tabs.

@@ -1,0 +1,199 @@
+#include "shell/menu_player.h"
+
+namespace hooplane {
+namespace {
+
+using menu = menu_player;
+
+TEST_F(menu, the_start_button_leads_to_the_menu_that_was_left_last) {
+  for (const bool hell : {false, true}) {
+    store(saved::last_menu.key, hell);
+    store_returning_player();
+    enter_menu(menu_scene(hell));
+    EXPECT_EQ(game().room(), menu_scene(hell));
+    EXPECT_EQ(stored(saved::last_menu.key), hell);
+  }
+}
+
+TEST_F(menu, a_press_skips_the_intro_and_every_button_comes_to_rest) {
+  store_returning_player();
+  launch_to_title();
+  step(3);
+  tap("start_button");
+  step_until(scene::room_main);
+  step(4);
+  EXPECT_GT(one("play_button").position.x, 808);
+  press({640, 300});
+  EXPECT_EQ(one("play_button").position.x, 808);
+  EXPECT_EQ(one("shop_button").position.x, 458);
+  release();
+  step();
+  EXPECT_EQ(one("rank_button").position.x, 0);
+  EXPECT_EQ(one("pet_av_button").position.x, 0);
+}
+
+TEST_F(menu, while_the_tutorial_is_pending_only_the_tutorial_button_leads_anywhere) {
+  store(saved::promo_state.key, static_cast<int>(promo::closed));
+  enter_menu();
+  EXPECT_TRUE(shows("Please touch here if you are a new player!"));
+  tap("play_button");
+  step(10);
+  EXPECT_FALSE(exists("mode_parent"));
+  tap("novix_button");
+  step(3);
+  EXPECT_EQ(game().room(), scene::room_tutorial);
+}
+
+TEST_F(menu, a_locked_hell_button_shows_a_notice_under_which_nothing_acts) {
+  store_returning_player();
+  enter_menu();
+  tap("hell_mode_button");
+  EXPECT_TRUE(exists("hell_start_lock"));
+  EXPECT_EQ(state().ui_create_can, modal::notice);
+  step(10);
+  tap("play_button");
+  step(10);
+  EXPECT_FALSE(exists("mode_parent"));
+
+  tap("hell_start_lock");
+  step(3);
+  EXPECT_FALSE(exists("hell_start_lock"));
+  EXPECT_EQ(state().ui_create_can, modal::none);
+  tap("play_button");
+  step(3);
+  EXPECT_TRUE(exists("mode_parent"));
+}
+
+TEST_F(menu, an_unlocked_hell_button_switches_menus_and_the_choice_is_kept) {
+  store_returning_player();
+  store(saved::quarter_milestones.back().key, 1);
+  store(saved::hell_notice_shown.key, 1);
+  enter_menu();
+  tap("hell_mode_button");
+  step();
+  EXPECT_EQ(game().room(), scene::room_hell_main);
+  EXPECT_EQ(stored(saved::last_menu.key), 1);
+  step(15);
+  tap("hell_mode_button");
+  step();
+  EXPECT_EQ(game().room(), scene::room_main);
+}
+
+TEST_F(menu, the_infinite_card_starts_a_run_at_full_health) {
+  store_returning_player();
+  enter_menu();
+  state().hurt_gaze = 10;
+  tap("play_button");
+  step(15);
+  tap("infinite_button");
+  step_until(scene::room_ground_play, 10);
+  step();
+  EXPECT_FALSE(state().start_ok);
+  EXPECT_FALSE(state().stage_mode());
+  EXPECT_FALSE(state().hell_start);
+  EXPECT_EQ(state().play_ground, 1);
+  EXPECT_EQ(state().hurt_gaze, state().hurt_gaze_max);
+}
+
+TEST_F(menu, the_hell_menu_starts_hell_runs_and_has_no_stages) {
+  store_returning_player();
+  store(saved::quarter_milestones.back().key, 1);
+  store(saved::hell_notice_shown.key, 1);
+  store(saved::last_menu.key, 1);
+  enter_menu(scene::room_hell_main);
+  tap("play_button");
+  step(15);
+  tap("stage_button");
+  step(10);
+  EXPECT_FALSE(exists("stage_mode_ui"));
+  tap("infinite_button");
+  step_until(scene::room_ground_play, 10);
+  EXPECT_TRUE(state().hell_start);
+  EXPECT_FALSE(state().stage_mode());
+}
+
+TEST_F(menu, a_stage_run_starts_at_the_first_quarter_of_its_stage) {
+  store_returning_player();
+  store_clear({3, 1}, 2);  // Opens stage 3 - 2.
+  enter_menu();
+  open_stage_page();
+  tap({1200, 360});  // On to arenas 3 and 4.
+  step(5);
+  EXPECT_EQ(state()._stage_play_ground, 2);
+  tap({440, 270});
+  step(10);
+  ASSERT_TRUE(exists("stage_goto_ui"));
+  EXPECT_TRUE(shows("4500"));
+  tap("stage_go_yes");
+  step_until(scene::room_ground_play, 10);
+  EXPECT_TRUE(state().stage_mode());
+  EXPECT_EQ(state().play_ground, 3);
+  EXPECT_EQ(state()._quarter_stage, 2);
+  EXPECT_EQ(state()._stage_present_option, present_kind::coins);
+}
+
+TEST_F(menu, locked_stages_open_nothing_even_when_the_page_turns_under_the_finger) {
+  store_returning_player();
+  store_clear({1, 1}, 3);  // Opens stage 1 - 2 only.
+  enter_menu();
+  open_stage_page();
+  EXPECT_TRUE(shows("3/60"));
+  tap({840, 270});  // 1 - 4 is locked.
+  step(10);
+  EXPECT_FALSE(exists("stage_goto_ui"));
+
+  // Pressed together with a page arrow, 1 - 2 acts after the page has turned, and 3 - 2 is locked.
+  press({1200, 360});
+  press({440, 270}, 1);
+  release();
+  release(1);
+  step(10);
+  EXPECT_EQ(state()._stage_play_ground, 2);
+  EXPECT_FALSE(exists("stage_goto_ui"));
+
+  // The other way round the pop-up opens first, and then the page stays.
+  tap({80, 360});
+  step(5);
+  press({440, 270});
+  press({1200, 360}, 1);
+  release();
+  release(1);
+  step(10);
+  EXPECT_EQ(state()._stage_play_ground, 0);
+  EXPECT_TRUE(exists("stage_goto_ui"));
+  tap("stage_go_no");
+  step(10);
+  EXPECT_FALSE(exists("stage_goto_ui"));
+  EXPECT_TRUE(exists("stage_mode_ui"));
+}
+
+TEST_F(menu, closing_the_stage_page_and_mode_select_gives_the_menu_back) {
+  store_returning_player();
+  enter_menu();
+  open_stage_page();
+  tap("exit_stage_button");
+  step(6);
+  EXPECT_FALSE(exists("stage_mode_ui"));
+  EXPECT_TRUE(exists("mode_exit_button"));
+  tap("mode_exit_button");
+  step(6);
+  EXPECT_FALSE(exists("mode_parent"));
+  EXPECT_EQ(state().ui_create_can, modal::none);
+}
+
+TEST_F(menu, the_leaderboards_say_so_when_the_network_is_down) {
+  store_returning_player();
+  options.device.online = false;
+  enter_menu();
+  tap("grap_button");
+  step(3);
+  ASSERT_TRUE(exists("network_error"));
+  EXPECT_TRUE(shows("Network status is unstable."));
+  EXPECT_EQ(state().ui_create_can, modal::notice);
+  tap("network_error");
+  EXPECT_FALSE(exists("network_error"));
+  EXPECT_EQ(state().ui_create_can, modal::none);
+}
+
+}  // namespace
+}  // namespace hooplane
