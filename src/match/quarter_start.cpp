@@ -372,7 +372,10 @@ void quarter_ui::on_create() {
 
 /// Shows while a run or the tutorial is on.
 class black_bar final : public object {
-  void on_create() override { depth = layer::lane; }
+  void on_create() override {
+    depth = layer::lane;
+    on_step();
+  }
   void on_step() override { visible = state().on_court(); }
   void on_draw(draw_list& out) override { out.draw(sprite::spr_black_bar, {0, 622}); }
 };

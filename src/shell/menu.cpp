@@ -127,6 +127,18 @@ private:
     }
     scale.advance();
     if (state().fast_ui) position.x = state().shop_ui ? out_of_sight : rest_x;
+    bob_badge();
+  }
+
+  /// Eases up and down about 10 pixels below its resting place.
+  void bob_badge() {
+    constexpr double middle = 10;
+    constexpr double ease = 0.1;
+    if (at_most(yspeed, 0) && below(new_y, middle)) target_speed_check = 1;
+    if (target_speed_check == 1 && below(yspeed, 1)) yspeed += ease;
+    if (above(yspeed, 0) && above(new_y, middle)) target_speed_check = -1;
+    if (target_speed_check == -1 && above(yspeed, -1)) yspeed -= ease;
+    new_y += yspeed;
   }
 
   int frame() const override { return state().turotial_exists ? 1 : 0; }
@@ -135,7 +147,12 @@ private:
     if (state().panel_open()) return;
     button::on_draw(out);
     out.draw(sprite::spr_shop_caption, position, {.frame = lettering_frame(tongue()), .scale = scale.value});
+    out.draw(sprite::spr_inv_sale, position + vec2{58, -115 + new_y}, {.scale = scale.value});
   }
+
+  double new_y = 0;  ///< The sale badge's bob.
+  double yspeed = 0;
+  int target_speed_check = 1;
 };
 
 /// A tab on the left edge that slides out after the one above it.
