@@ -5,10 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/services.h"
+#include <SDL_mixer.h>
 
-struct Mix_Chunk;
-struct _Mix_Music;
+#include "engine/services.h"
 
 namespace hooplane {
 
@@ -54,7 +53,7 @@ private:
     void operator()(Mix_Chunk* chunk) const;
   };
   struct music_release {
-    void operator()(_Mix_Music* music) const;
+    void operator()(Mix_Music* music) const;
   };
 
   void start(sound clip, int priority, bool looping) override;
@@ -67,7 +66,7 @@ private:
   std::vector<std::unique_ptr<Mix_Chunk, chunk_release>> effects_;  ///< By sound; empty for music.
   std::vector<fade> gains_;                                         ///< By sound.
   std::array<voice, voices> voices_{};
-  std::unique_ptr<_Mix_Music, music_release> music_;
+  std::unique_ptr<Mix_Music, music_release> music_;
   sound playing_music_{};
   bool music_on_ = false;
   std::chrono::steady_clock::time_point now_ = std::chrono::steady_clock::now();

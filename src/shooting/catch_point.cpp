@@ -141,6 +141,8 @@ void target::draw_fever_motion() {
 
 void target::on_draw(draw_list& out) {
   if (state().on_court()) {
+    // Raised, it hides behind the avatar: its shadow on the lane shows where it comes down.
+    if (position.y < lowered_y) out.draw(sprite::spr_target_shadow, {position.x, lowered_y});
     out.draw(sprite::spr_target, position);
     show_hold_effect();
   }

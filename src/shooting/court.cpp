@@ -57,8 +57,7 @@ void place_court_bodies(game_ref game) {
 
 void remove_player_solids(game_ref game) { game.remove_all<player_solid>(); }
 
-// The rim's two ends and the board stop a ball; between them it drops through. The board and its stand are
-// the floor's art, which stands them where this body is.
+// The rim's two ends and the board stop a ball; between them it drops through.
 void goalposts::on_create() {
   depth = layer::hoop_back;
   take_hit_box(sprite::spr_rim_back);
@@ -72,6 +71,7 @@ void goalposts::on_create() {
 
 void goalposts::on_draw(draw_list& out) {
   const scaling facing{mirrored_ ? -1.0 : 1.0, 1};
+  out.draw(sprite::spr_hoop_board, position, {.scale = facing});
   out.draw(sprite::spr_rim_back, position, {.scale = facing});
 }
 

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "match/match.h"
 #include "match/match_test.h"
 #include "shooting/catch_point.h"
@@ -56,6 +58,23 @@ TEST_F(balls, two_hoop_quarters_alternate_the_sides_from_farther_out) {
       },
       1500);
   EXPECT_THAT(headings, testing::ElementsAre(-1, 1, -1, 1, -1, 1));
+}
+
+TEST_F(balls, long_balls_come_from_the_second_quarter_on_but_not_in_the_third) {
+  start_run();
+  wait_for_loading();
+  std::map<int, int> heads;
+  const auto play_out = [&] {
+    const int quarter = state()._quarter;
+    step_alive_until([&] {
+      heads[quarter] += count("long_ball_left") > 0;
+      return state()._quarter != quarter;
+    });
+  };
+  for (int quarter = 1; quarter <= 3; ++quarter) play_out();
+  EXPECT_EQ(heads[1], 0);
+  EXPECT_GT(heads[2], 0);
+  EXPECT_EQ(heads[3], 0);
 }
 
 TEST_F(balls, a_ball_that_rolls_past_costs_health_and_pays_nothing) {

@@ -32,6 +32,18 @@ TEST_F(quarters, an_infinite_run_counts_its_quarters_and_moves_arena_through_the
   EXPECT_EQ(stored(saved::quarter_milestones[0].key), 1);
 }
 
+TEST_F(quarters, a_quarter_start_heals_and_more_so_before_a_new_arena) {
+  start_run();
+  wait_for_loading();
+  for (int quarter = 2; quarter <= 6; ++quarter) {
+    end_clock();
+    step_alive_until([&] { return state().game_over == 1; });
+    state().hurt_gaze = 40;
+    step_until([&] { return state().game_over == 0; }, 70);
+    EXPECT_NEAR(state().hurt_gaze, quarter == 6 ? 68 : 62, 1e-9) << quarter;
+  }
+}
+
 struct table_case {
   bool hell;
   int arena;

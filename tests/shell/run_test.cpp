@@ -103,9 +103,23 @@ TEST_F(runs, the_back_key_opens_the_quit_dialog_whose_quit_button_ends_the_game)
   EXPECT_EQ(state().ui_create_can, modal::none);
 
   press_back();
+  step(10);
+  tap("exit_game_view_ui");
+  EXPECT_EQ(run().store.opened.back(), store_page::quit_tile);
   tap("quit_yes_button");
   step(5);
   EXPECT_TRUE(game().ended());
+}
+
+TEST_F(runs, the_tutorial_cannot_be_paused) {
+  store(saved::promo_state.key, static_cast<int>(promo::closed));
+  enter_menu();
+  tap("novix_button");
+  step_until(scene::room_tutorial, 10);
+  step(20);
+  tap("pause_button");
+  EXPECT_FALSE(exists("ui_screen"));
+  EXPECT_EQ(drawn(sprite::spr_pause_button), 0);
 }
 
 TEST_F(runs, the_back_key_does_nothing_on_the_title) {
