@@ -5,9 +5,10 @@
 #include <memory>
 #include <vector>
 
-#include <SDL_mixer.h>
-
 #include "engine/services.h"
+
+struct Mix_Chunk;
+struct _Mix_Music;  // NOLINT(bugprone-reserved-identifier): the name is SDL_mixer's own.
 
 namespace hooplane {
 
@@ -53,7 +54,7 @@ private:
     void operator()(Mix_Chunk* chunk) const;
   };
   struct music_release {
-    void operator()(Mix_Music* music) const;
+    void operator()(_Mix_Music* music) const;
   };
 
   void start(sound clip, int priority, bool looping) override;
@@ -66,7 +67,7 @@ private:
   std::vector<std::unique_ptr<Mix_Chunk, chunk_release>> effects_;  ///< By sound; empty for music.
   std::vector<fade> gains_;                                         ///< By sound.
   std::array<voice, voices> voices_{};
-  std::unique_ptr<Mix_Music, music_release> music_;
+  std::unique_ptr<_Mix_Music, music_release> music_;
   sound playing_music_{};
   bool music_on_ = false;
   std::chrono::steady_clock::time_point now_ = std::chrono::steady_clock::now();
