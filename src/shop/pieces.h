@@ -51,6 +51,17 @@ inline constexpr vec2 card_size{184, 250};
 /// The price button at the foot of a card, from the card's top left corner.
 inline constexpr rect card_button{10, 194, 174, 250};
 
+/// Where a release taps the card, from its top left corner: the heads and shirts stop a little short of the
+/// foot of their button, and the pets keep clear of their neighbours.
+constexpr rect tap_area(item_kind kind) {
+  switch (kind) {
+    case item_kind::head:
+    case item_kind::shirt: return {0, 0, card_size.x, 240};
+    case item_kind::pet: return {10, 0, card_size.x - 10, 245};
+    default: return rect::sized({}, card_size);
+  }
+}
+
 /// How far a list runs up from its rest.
 constexpr double list_range(item_kind kind) { return kind == item_kind::set ? 2250 : 750; }
 
@@ -101,7 +112,7 @@ public:
 
   /// The top left corner of the card as the list has it now.
   vec2 corner() const;
-  rect box() const { return rect::sized(corner(), card_size); }
+  rect box() const { return tap_area(kind_) + corner(); }
   bool button_shows() const { return corner().y + card_button.bottom > clip_line; }
 
 protected:
@@ -116,7 +127,10 @@ protected:
 
   /// The dialogs that stop this list.
   virtual bool frozen() const;
+  /// Draws the card, cut at the clip line.
   virtual void draw_face(draw_list& out, vec2 at) = 0;
+  /// Draws over the card what the clip line does not cut.
+  virtual void draw_uncut(draw_list& /*out*/, vec2 /*at*/) {}
   virtual void on_card_press() {}
   virtual void on_card_release(bool tap) = 0;
 
@@ -169,6 +183,10 @@ public:
 private:
   void on_step() override;
   void draw_face(draw_list& out, vec2 at) override;
+  void draw_uncut(draw_list& out, vec2 at) override;
+  /// The button shows the press whole, uncut, while the list stands still.
+  bool bouncing() const;
+  void draw_button(draw_list& out, vec2 at, double scale) const;
   void on_card_press() override;
   void on_card_release(bool tap) override;
   void on_video_end(video_end how) override;
