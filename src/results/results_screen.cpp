@@ -133,6 +133,7 @@ private:
     now.fever_mode = 0;
     audio().stop_all();
     go_to(next_stage_scenes);
+    show_avatar(*this);
     now.dangerous_on = danger::none;
     now._quarter = start_quarters[next];
     now.play_ground = next.arena;
