@@ -80,6 +80,7 @@ class advertise_ui final : public object, public modal_panel {
     hit_box = rect::around(video_button, {120, 55});
     state().ui_create_can = modal::panel;
     create<ad_exit_ui>(position + vec2{275, -245});
+    outside().videos.set_test_mode(false);
     countdown.start(count_steps);
   }
 

@@ -228,6 +228,7 @@ class reward_ui final : public object, public modal_panel {
   void on_create() override {
     depth = layer::panels;
     position = scene_centre;
+    outside().videos.set_test_mode(false);
     game_state& now = state();
     now.ui_create_can = modal::panel;
     create<reward_restart_button>(scene_centre + vec2{-40, 215});

@@ -45,9 +45,11 @@ protected:
 
 TEST_F(ads_test, a_finished_video_continues_the_run_once) {
   launch_to_title();
+  run().local.videos().set_test_mode(true);  // The offer must show a real one.
   lose_health();
   tap(video_button);
   ASSERT_TRUE(video_showing());
+  EXPECT_FALSE(run().local.test_video_showing());
   end_video(video_end::finished);
   EXPECT_FALSE(exists("ball_parent"));
   EXPECT_TRUE(state().unit_ad_success);
