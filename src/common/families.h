@@ -12,7 +12,7 @@ struct dangerous_block_p {};
 
 /// The dodge target of the dangerous event.
 struct dodge_target_p {
-  int hp = 1;  ///< Taps still needed to clear it.
+  int hp = 20;  ///< Ten for each tap still needed; the catch point walks to it once they are done.
 };
 
 /// The lower floor under the court, on which the ball cleaner and the falling blocks break.

@@ -59,14 +59,12 @@ class basket_pet final : public object {
   }
 
   void on_end_step() override {
+    figure_.advance();
     show_pet(figure_, state().pet_select_on);
     visible = state().pet_select_on > no_item;
   }
 
-  void on_draw(draw_list& out) override {
-    figure_.advance();
-    figure_.draw(out, position);
-  }
+  void on_draw(draw_list& out) override { figure_.draw(out, position); }
 
   skeleton figure_{rig::pet};
 };

@@ -15,6 +15,8 @@ namespace {
 constexpr double far_margin = 30;
 constexpr double part_heal = 0.5;
 constexpr int lost_ball_damage = 30;
+/// The head's collar and the tail's socket close the ends of the body.
+constexpr int over_body = layer::lane_balls - 1;
 
 constexpr std::array<sprite, 3> flash_of_kind{sprite::spr_effect_long_0, sprite::spr_effect_long_1,
                                               sprite::spr_effect_long_2};
@@ -160,6 +162,7 @@ void ball::on_draw(draw_list& out) {
 
 void long_ball_left::on_create() {
   take_hit_box(sprite::spr_ball);
+  depth = over_body;
   meter = random().integer(12, std::max(12, 35 - state().long_ball_meter));
 }
 
@@ -271,7 +274,10 @@ void long_ball_center::on_draw(draw_list& out) {
 
 // The tail.
 
-void long_ball_right::on_create() { take_hit_box(sprite::spr_ball); }
+void long_ball_right::on_create() {
+  take_hit_box(sprite::spr_ball);
+  depth = over_body;
+}
 
 void long_ball_right::on_step() {
   game_state& now = state();

@@ -28,7 +28,7 @@ int volume_of(double gain) {
 }  // namespace
 
 void mixer::chunk_release::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
-void mixer::music_release::operator()(_Mix_Music* music) const { Mix_FreeMusic(music); }
+void mixer::music_release::operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
 
 double mixer::fade::at(std::chrono::steady_clock::time_point now) const {
   if (length.count() <= 0 || now >= start + length) return to;

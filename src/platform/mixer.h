@@ -8,7 +8,7 @@
 #include "engine/services.h"
 
 struct Mix_Chunk;
-struct _Mix_Music;
+struct _Mix_Music;  // NOLINT(bugprone-reserved-identifier): the name is SDL_mixer's own.
 
 namespace hooplane {
 

@@ -1,6 +1,5 @@
 #include <string>
 
-#include "common/dressing.h"
 #include "common/fonts.h"
 #include "common/overlay.h"
 #include "common/stages.h"
@@ -30,9 +29,6 @@ void fill_health(game_ref game) {
   state.hurt_gaze_max = base_health + state.HP_STAT;
   state.hurt_gaze = state.hurt_gaze_max;
 }
-
-class stage_mode_ui;
-class stage_goto_ui;
 
 bool page_open(game_ref game);
 bool confirming(game_ref game);
@@ -302,9 +298,6 @@ private:
               {.alignment = align::centre, .scale = scale, .outline = colours::ink});
   }
 };
-
-class stage_go_yes;
-class stage_go_no;
 
 /// Shows the chosen stage and what its first clear gives.
 class stage_goto_ui final : public object, public stage_mode_parent {

@@ -293,7 +293,6 @@ private:
     out.draw(sprite::spr_touch_please, position + vec2{0, 50}, {.frame = image, .scale = 0.8 * scale});
   }
 
-  int hp = 20;             ///< Ten for each tap still needed.
   bool create_ch = false;  ///< It has made its successor.
   bool check = false;      ///< Its block has been dropped.
   int can_walk = 0;        ///< 1 just cleared, 2 the avatar walks to it.

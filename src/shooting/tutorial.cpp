@@ -4,6 +4,7 @@
 
 #include "arena/effects.h"
 #include "common/button.h"
+#include "common/dressing.h"
 #include "common/fonts.h"
 #include "common/overlay.h"
 #include "match/balls.h"
@@ -129,6 +130,8 @@ private:
     if (target* spot = catch_point(*this)) spot->lock_input();
     const int page = state().tutorial_page;
     shown = page == 0 ? lesson::hold_and_release : page == 1 ? lesson::tap_in_stride : lesson::two_hoops;
+    figure = dressed_avatar(worn_outfit(state()));
+    if (shown == lesson::tap_in_stride) figure.play(animation::walk);
     buttons.start(4);
   }
 
@@ -136,7 +139,17 @@ private:
     if (state().tutorial_page > 0) ++state().tutorial_page;
   }
 
-  void on_step() override { ++clock; }
+  void on_step() override {
+    ++clock;
+    figure.advance();
+  }
+
+  /// A small player at the catch ring, facing the hoop of the throw.
+  void draw_player(draw_list& out, vec2 feet, bool facing_left) const {
+    constexpr double size = 0.45;
+    const scaling scale{facing_left ? -size : size, size};
+    figure.draw(out, feet - vec2{avatar_feet.x * scale.x, avatar_feet.y * scale.y}, {.scale = scale});
+  }
 
   void on_draw(draw_list& out) override {
     constexpr double cycle = 80;
@@ -155,6 +168,8 @@ private:
     const bool pressed =
         shown == lesson::tap_in_stride ? (t > meet - 0.04 && t < meet + 0.05) : (t > 0.12 && t < meet);
     const bool lowered = shown != lesson::tap_in_stride && pressed;
+    draw_player(out, board + vec2{ring_here - 30, lane - 22},
+                second_half ? false : shown == lesson::two_hoops);
     out.draw(sprite::spr_tutorial_ring, board + vec2{ring_here, lowered ? lane : lane - 50},
              {.frame = lowered ? 1 : 0});
 
@@ -180,6 +195,7 @@ private:
 
   lesson shown = lesson::hold_and_release;
   double clock = 0;
+  skeleton figure = dressed_avatar({});
   timer buttons{*this, [this] { create_page_buttons(*this); }};
 };
 

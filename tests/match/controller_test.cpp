@@ -41,6 +41,34 @@ TEST_F(controller_test, a_pause_holds_the_clock_the_drain_and_the_spawner) {
   EXPECT_EQ(state().quarter_timer, clock - 1);
 }
 
+TEST_F(controller_test, the_end_count_waits_for_the_last_ball) {
+  start_run();
+  wait_for_loading();
+  end_clock();
+  roll_ball(game(), 1500, lane_side::right, ball_kind::normal, false, 0);
+  step(10);
+  EXPECT_EQ(state().game_over, 0);
+  clear_lane(game());
+  step();
+  EXPECT_EQ(state().game_over, 1);
+}
+
+TEST_F(controller_test, the_back_key_asks_to_quit_only_when_nothing_covers_the_court) {
+  store_returning_player();
+  launch();
+  step_until([&] { return exists("start_button"); });
+  press_back();
+  EXPECT_FALSE(exists("quit_yes_button"));
+
+  start_run();
+  wait_for_loading();
+  press_back();
+  EXPECT_TRUE(exists("quit_yes_button"));
+  EXPECT_EQ(state().ui_create_can, modal::panel);
+  press_back();
+  EXPECT_EQ(count("quit_yes_button"), 1);
+}
+
 TEST_F(controller_test, a_health_out_in_the_end_count_still_offers_the_revive) {
   start_run();
   wait_for_loading();

@@ -264,5 +264,24 @@ TEST_F(catch_test, a_miss_costs_health_only_outside_the_tutorials_lessons) {
   }
 }
 
+TEST_F(catch_test, a_cleared_dodge_target_draws_the_catch_point_to_it_20_px_a_step) {
+  struct cleared_target final : object, dodge_target_p {
+    cleared_target() { hp = 0; }
+  };
+  for (const double place : {500.0, 510.0}) {
+    SCOPED_TRACE(place);
+    spot().rest(0);
+    game().create<cleared_target>({place, 520});
+    state().dangerous_on = danger::dodge;
+    spot().dangerous_walk_x = place;
+    EXPECT_EQ(step_until([&] { return spot().position.x >= 500; }, 30), 13);
+    step(3);
+    EXPECT_EQ(spot().position.x, 500);
+    EXPECT_EQ(spot().position.y, target::raised_y);
+    game().remove_all<cleared_target>();
+  }
+  state().dangerous_on = danger::none;
+}
+
 }  // namespace
 }  // namespace hooplane

@@ -11,7 +11,7 @@ namespace {
 constexpr std::string_view soundfont = "/usr/share/sounds/sf3/MuseScore_General_Lite.sf3";
 
 // Every track is matched to one loudness, under a ceiling that leaves room for the effects.
-constexpr double track_loudness = -19;
+constexpr double track_loudness = -25;
 constexpr double track_ceiling = -1.5;
 
 /// abc2midi reports slips (a bar of the wrong length, an unknown chord) and writes a file anyway.

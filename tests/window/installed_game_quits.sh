@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Installs the game, starts it in a real window under Xvfb as a returning player, and plays it with real mouse
+# and key events: the start button, the back key, and the quit dialog's Quit. The game must leave with status 0
+# and nothing on stderr, having entered the menu.
+set -euo pipefail
+build=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+cmake --install "$build" --prefix "$work/prefix" >/dev/null
+mkdir -p "$work/saves"
+printf '[tutorial]\ncan=0\n' >"$work/saves/tutorial"
+printf '[news]\nad=7\n' >"$work/saves/news"
+
+cat >"$work/play.sh" <<'PLAY'
+set -euo pipefail
+cd /
+"$1/prefix/bin/hooplane" --saves "$1/saves" 2>"$1/stderr" &
+game=$!
+window=$(timeout 30 xdotool search --sync --name '^Hoop Lane$' | head -1)
+sleep 5
+xdotool mousemove --window "$window" 640 600 click 1
+sleep 6
+xdotool windowfocus --sync "$window" key Escape
+sleep 2
+xdotool mousemove --window "$window" 640 655 click 1
+status=0
+timeout 20 tail --pid="$game" -f /dev/null || status=$?
+wait "$game" || status=$?
+exit "$status"
+PLAY
+
+SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 \
+  xvfb-run -a -s "-screen 0 1280x720x24" bash "$work/play.sh" "$work"
+if [[ -s $work/stderr ]]; then
+  echo "the game wrote to stderr:" && cat "$work/stderr"
+  exit 1
+fi
+grep -q '^mode=' "$work/saves/score" || { echo "the menu was never entered"; exit 1; }
+echo "the installed game started, took the clicks and the back key, and quit with status 0"
