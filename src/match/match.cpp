@@ -51,6 +51,11 @@ void place_court(game_ref game) {
   place_pet(game, pet_place);
 }
 
+void move_avatar_off_court(game_ref game) {
+  constexpr double off_court = 5000;
+  if (basket_ball_sys* controller = match_controller(game)) controller->position.x = off_court;
+}
+
 void rest_catch_point(game_ref game) {
   if (target* spot = catch_point(game)) spot->rest(0);
 }

@@ -16,6 +16,9 @@ void place_court(game_ref game);
 /// Raises the banner, whose creation advances the quarter and sets its difficulty.
 void start_quarter(game_ref game);
 
+/// Takes the menu's avatar off the court until it next places itself beside the catch point.
+void move_avatar_off_court(game_ref game);
+
 /// Puts the catch point at its post with the default sway, as a menu wants it.
 void rest_catch_point(game_ref game);
 

@@ -10,13 +10,11 @@
 #include "match/controller.h"
 #include "match/reaction_avatar.h"
 #include "shooting/catch_point.h"
+#include "shooting/lower_floor.h"
 #include "shooting/shooting.h"
 
 namespace hooplane {
 namespace {
-
-/// Where the court ends below, when a scene has no lower floor of its own.
-constexpr double floor_under_court = 720;
 
 struct shard_count {
   int low;
@@ -60,12 +58,7 @@ private:
     }
     const target* spot = catch_point(*this);
     if (spot != nullptr && hit_box && spot->meets(*hit_box + position + vec2{0, 50})) return hit_player();
-    if (meets_lower_floor()) shatter(kind.on_floor_or_player);
-  }
-
-  bool meets_lower_floor() const {
-    if (!any<lower_floor_p>()) return hit_box && (*hit_box + position).bottom >= floor_under_court;
-    return first_in<lower_floor_p>(*hit_box + position) != nullptr;
+    if (hit_box && meets_lower_floor(*this, *hit_box + position)) shatter(kind.on_floor_or_player);
   }
 
   void hit_player() {
@@ -148,8 +141,8 @@ double place_away_from(generator& random, double made_at) {
 /// Two taps on it clear it, and the catch point walks there, out of the way of its block.
 class dangerous_target final : public object, public dodge_target_p {
 public:
-  int create_check = 0;  ///< Further targets still to chain after this one.
-  bool called_off = false;
+  int create_check = 0;     ///< Further targets still to chain after this one.
+  bool called_off = false;  ///< The event is over: it goes without a successor or a block.
 
 private:
   void on_create() override {

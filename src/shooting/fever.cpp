@@ -10,23 +10,16 @@
 #include "match/controller.h"
 #include "match/reaction_avatar.h"
 #include "shooting/catch_point.h"
+#include "shooting/lower_floor.h"
 #include "shooting/shooting.h"
 #include "shooting/tutorial.h"
 
 namespace hooplane {
 namespace {
 
-/// Where the court ends below, when a scene has no lower floor of its own.
-constexpr double floor_under_court = 720;
-
 /// A rest pause that nothing else ends is over after this, and the input comes back a little later.
 constexpr int longest_rest = 48;
 constexpr int input_after_rest = 30;
-
-bool meets_lower_floor(game_ref game, const rect& area) {
-  if (!game.any<lower_floor_p>()) return area.bottom >= floor_under_court;
-  return game.first_in<lower_floor_p>(area) != nullptr;
-}
 
 /// The giant ball that falls at the end of fever, bursts on the lower floor and sweeps the court.
 class ball_cleaner final : public object, public ball_cleaner_p {
@@ -71,7 +64,6 @@ class ball_cleaner final : public object, public ball_cleaner_p {
 
   void on_draw(draw_list& out) override {
     const game_state& s = state();
-    const sprite_style faded{.alpha = alp};
     if (s.wears_fuzzlet_set()) {
       out.draw(sprite::spr_fuzzlet, position - vec2{0, 50}, {.scale = 10, .alpha = alp});
     } else if (s.set_select_on == 22) {
@@ -80,7 +72,7 @@ class ball_cleaner final : public object, public ball_cleaner_p {
       out.draw(sprite::spr_set_ball, position - vec2{0, 50},
                {.frame = s.set_select_on, .scale = 10, .alpha = alp});
     } else {
-      out.draw(sprite::spr_ball, position, {.scale = 10, .alpha = faded.alpha});
+      out.draw(sprite::spr_ball, position, {.scale = 10, .alpha = alp});
     }
     if (at_most(alp, 0)) remove();
   }

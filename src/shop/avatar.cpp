@@ -1,13 +1,11 @@
 #include "common/dressing.h"
-#include "match/controller.h"
+#include "match/match.h"
 #include "shop/pieces.h"
 
 namespace hooplane {
 namespace {
 
 constexpr vec2 avatar_place{600, 680};
-/// Where the menu's own avatar waits while the shop shows this one; it comes back by itself.
-constexpr double off_court = 5000;
 
 /// Stands beside the cards in what is tried on, else in what is worn, and keeps the stats of that outfit.
 /// The menu's own pet keeps it company.
@@ -27,9 +25,8 @@ private:
     alpha.advance();
     figure.advance();
     dress(figure, shown_outfit(shared));
-    if (shared.ui_shop_can) {
-      if (auto* avatar = first<basket_ball_sys>()) avatar->position.x = off_court;
-    }
+    // The menu's own avatar waits off the court while this one is shown; it comes back by itself.
+    if (shared.ui_shop_can) move_avatar_off_court(*this);
   }
 
   void on_draw(draw_list& out) override {

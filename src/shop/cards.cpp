@@ -138,6 +138,7 @@ void card::on_draw(draw_list& out) {
   const vec2 at = corner() + slide();
   if (at.y > -card_size.y && at.y < scene_size.y) {
     out.clipped(list_clip, [&] { draw_face(out, at); });
+    draw_uncut(out, at);
   }
   // Taps are judged here, once every object has taken its step.
   test_touch();
@@ -165,7 +166,7 @@ bool item_card::frozen() const { return card::frozen() || state().tutorial_item_
 
 void item_card::draw_face(draw_list& out, vec2 at) {
   const bool owned = held.owned();
-  const bool looks_owned = (owned && !held.locked) || select_on;
+  const bool looks_owned = owned || select_on;
   const vec2 centre = at + card_centre;
   out.draw(sprite::spr_shop_card, centre, {.frame = looks_owned ? 1 : 0});
   draw_portrait(out, kind(), index(), at + picture_centre, {.size = {132, 124}, .owned = looks_owned});
@@ -175,17 +176,24 @@ void item_card::draw_face(draw_list& out, vec2 at) {
     out.draw(sprite::spr_restart_hurt_item, at + vec2{card_size.x - 34, 26});
   }
 
-  const font& face = kind() == item_kind::set ? f_set : f_std;
-  out.write(face, stat_label(kind(), parts_of(kind(), index(), held)), at + vec2{card_centre.x, label_top},
-            {.alignment = align::centre, .tint = colours::white, .max_width = label_width, .outline = ink});
+  // Words are never cut: the label goes once its line reaches the clip line, and so do the price's digits
+  // once the line cuts much of the button.
+  if (at_least(at.y + label_top, clip_line)) {
+    const font& face = kind() == item_kind::set ? f_set : f_std;
+    out.write(face, stat_label(kind(), parts_of(kind(), index(), held)), at + vec2{card_centre.x, label_top},
+              {.alignment = align::centre, .tint = colours::white, .max_width = label_width, .outline = ink});
+  }
+  const bool digits_show = at_most(clip_line - (at.y + card_button.top), 30);
 
   const vec2 button = at + button_centre;
   if (locked()) {
     out.draw(sprite::spr_tutorial_ui_button, button, {.frame = pressed_recently_ ? 1 : 0});
   } else if (!owned) {
     out.draw(sprite::spr_new_shop_button, button, {.frame = static_cast<int>(price_frame::price)});
-    out.write(font_pet_percent, std::to_string(price_in_cart()), button + vec2{70, -14},
-              {.alignment = align::right, .max_width = 112});
+    if (digits_show) {
+      out.write(font_pet_percent, std::to_string(price_in_cart()), button + vec2{70, -14},
+                {.alignment = align::right, .max_width = 112});
+    }
   } else if (held.upgrade < rules_of(kind()).top_level) {
     const price_frame frame = kind() == item_kind::set ? price_frame::set_upgrade : price_frame::upgrade;
     out.draw(sprite::spr_new_shop_button, button, {.frame = static_cast<int>(frame)});

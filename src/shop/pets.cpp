@@ -11,6 +11,8 @@ namespace {
 
 constexpr vec2 picture_centre{card_size.x / 2, 98};
 constexpr vec2 button_centre{card_size.x / 2, 208};
+constexpr double picture_half_height = 100;
+constexpr double button_half_height = 44;
 constexpr int steps_to_pay = 30;
 
 enum class pet_button { video = 0, chosen = 1, worn = 2, locked = 3, ticket = 4 };
@@ -33,7 +35,10 @@ class pet_reward_ui final : public shop_piece, public pet_reward_pa {
     fanfare.start(10);
   }
 
-  void on_step() override { grow.advance(); }
+  // It grows past its size and rests there, a little larger.
+  void on_step() override {
+    if (below(size, 1)) size += 0.15;
+  }
 
   void on_press(vec2 at) override {
     audio().play(sound::wv_click);
@@ -43,7 +48,6 @@ class pet_reward_ui final : public shop_piece, public pet_reward_pa {
   }
 
   void on_draw(draw_list& out) override {
-    const double size = grow.value;
     out.draw(sprite::spr_reward_pop_up, position, {.scale = size});
     out.draw(sprite::spr_pet_reward_font, position + vec2{0, -230} * size,
              {.frame = lettering_frame(tongue()), .scale = size});
@@ -58,11 +62,11 @@ class pet_reward_ui final : public shop_piece, public pet_reward_pa {
     out.draw(sprite::spr_yes_button, position + ok_offset * size, {.scale = size + squeeze});
   }
 
-  ramp grow{.rate = 0.15};
+  double size = 0;
   double squeeze = 0;
   timer fanfare{*this, [this] { audio().play(sound::wv_clear); }};
   timer closing{*this, [this] {
-                  if (grow.done()) remove();
+                  if (at_least(size, 1)) remove();
                 }};
 };
 
@@ -117,7 +121,6 @@ void pet_card::on_step() {
 void pet_card::draw_face(draw_list& out, vec2 at) {
   const game_state& shared = state();
   const bool wins_left = shared.pet_count > 0;
-  const bool worn = shared.pet_select_on == index();
   const vec2 picture = at + picture_centre;
   if (!won && wins_left) {
     out.draw(sprite::spr_pet_card_no, picture);
@@ -126,30 +129,46 @@ void pet_card::draw_face(draw_list& out, vec2 at) {
     out.draw(sprite::spr_pet_card, picture);
     draw_portrait(out, item_kind::pet, index(), picture + vec2{0, -18}, {.size = {108, 108}});
     out.draw(sprite::spr_money_percent, picture + vec2{-52, -66});
-    out.write(font_pet_percent, "+" + std::to_string(bonus) + "%", picture + vec2{0, 34},
-              {.alignment = align::centre});
-  } else {
-    out.draw(sprite::spr_pet_card_no, picture);
+    // The bonus goes once the clip line cuts much of the picture, rather than be cut itself.
+    if (at_most(clip_line - (picture.y - picture_half_height), 40)) {
+      out.write(font_pet_percent, "+" + std::to_string(bonus) + "%", picture + vec2{0, 34},
+                {.alignment = align::centre});
+    }
   }
+  if (!bouncing()) draw_button(out, at + button_centre, 1);
+  if (!wins_left && !won) out.draw(sprite::spr_shop_lock, picture);
+}
 
-  const vec2 button = at + button_centre;
+void pet_card::draw_uncut(draw_list& out, vec2 at) {
+  if (!bouncing()) return;
+  draw_button(out, at + button_centre, press.value);
+  if (state().pet_count <= 0 && !won) {
+    out.clipped(list_clip, [&] { out.draw(sprite::spr_shop_lock, at + picture_centre); });
+  }
+}
+
+bool pet_card::bouncing() const {
   const double speed = list_speed();
-  const double bounce = below(press.value, 1) && speed > -1 && speed < 1 ? press.value : 1;
-  const auto draw_button = [&](pet_button frame) {
-    out.draw(sprite::spr_inv_pet_button, button, {.frame = static_cast<int>(frame), .scale = bounce});
+  return below(press.value, 1) && speed > -1 && speed < 1;
+}
+
+void pet_card::draw_button(draw_list& out, vec2 button, double scale) const {
+  const game_state& shared = state();
+  const bool worn = shared.pet_select_on == index();
+  const auto layer = [&](pet_button frame) {
+    out.draw(sprite::spr_inv_pet_button, button, {.frame = static_cast<int>(frame), .scale = scale});
   };
   if (shared.pet_ticket_exists > 0) {
-    draw_button(pet_button::ticket);
-    out.write(font_pet_percent, "+" + std::to_string(shared.pet_ticket_exists), button + vec2{22, -14},
-              {.alignment = align::centre, .scale = bounce});
+    layer(pet_button::ticket);
+    if (at_most(clip_line - (button.y - button_half_height), 38)) {
+      out.write(font_pet_percent, "+" + std::to_string(shared.pet_ticket_exists),
+                button + vec2{22, -14} * scale, {.alignment = align::centre, .scale = scale});
+    }
   } else {
-    draw_button(worn ? pet_button::chosen : pet_button::video);
+    layer(worn ? pet_button::chosen : pet_button::video);
   }
-  if (won) draw_button(worn ? pet_button::worn : pet_button::chosen);
-  if (!wins_left && !won) {
-    draw_button(pet_button::locked);
-    out.draw(sprite::spr_shop_lock, picture);
-  }
+  if (won) layer(worn ? pet_button::worn : pet_button::chosen);
+  if (shared.pet_count <= 0 && !won) layer(pet_button::locked);
 }
 
 void pet_card::on_card_press() {

@@ -116,7 +116,10 @@ protected:
 
   /// The dialogs that stop this list.
   virtual bool frozen() const;
+  /// Draws the card, cut at the clip line.
   virtual void draw_face(draw_list& out, vec2 at) = 0;
+  /// Draws over the card what the clip line does not cut.
+  virtual void draw_uncut(draw_list& /*out*/, vec2 /*at*/) {}
   virtual void on_card_press() {}
   virtual void on_card_release(bool tap) = 0;
 
@@ -169,6 +172,10 @@ public:
 private:
   void on_step() override;
   void draw_face(draw_list& out, vec2 at) override;
+  void draw_uncut(draw_list& out, vec2 at) override;
+  /// The button shows the press whole, uncut, while the list stands still.
+  bool bouncing() const;
+  void draw_button(draw_list& out, vec2 at, double scale) const;
   void on_card_press() override;
   void on_card_release(bool tap) override;
   void on_video_end(video_end how) override;

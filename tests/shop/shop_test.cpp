@@ -340,11 +340,16 @@ TEST_F(shop, the_cards_are_cut_at_the_rail) {
   drag(card(6), card(6) - vec2{0, 137}, 3);
   step(40);
 
-  // Every card is drawn inside the list's clip, whose top is the rail under the tabs.
+  // Every card is drawn inside the list's clip, whose top is the rail under the tabs, and no label is cut.
   std::optional<rect> clip;
   int cards = 0;
+  int labels = 0;
   for (const draw_command& command : game().picture().commands()) {
     if (const auto* cut = std::get_if<clip_command>(&command)) clip = cut->area;
+    if (const auto* words = std::get_if<text_command>(&command); words && words->text.starts_with("HP")) {
+      ++labels;
+      EXPECT_GE(words->at.y, 164) << words->text;
+    }
     const auto* picture = std::get_if<sprite_command>(&command);
     if (picture == nullptr || picture->picture != sprite::spr_shop_card) continue;
     ++cards;
@@ -352,6 +357,7 @@ TEST_F(shop, the_cards_are_cut_at_the_rail) {
     EXPECT_DOUBLE_EQ(clip->top, 164);
   }
   EXPECT_GT(cards, 8);
+  EXPECT_GE(labels, 4);
 }
 
 TEST_F(shop, a_ticket_wins_a_pet_at_once) {
@@ -367,6 +373,36 @@ TEST_F(shop, a_ticket_wins_a_pet_at_once) {
   EXPECT_EQ(stored(saved::pet_tickets.key), 0);
   EXPECT_EQ(count("pet_reward_ui"), 1);
   EXPECT_FALSE(state()._pet_buying) << "only a video counts as the first pet";
+
+  const vec2 ok{640, 530};
+  tap(ok);
+  step(8);
+  EXPECT_EQ(count("pet_reward_ui"), 1) << "a press before it has grown leaves it open";
+  tap(ok);
+  step(6);
+  EXPECT_EQ(count("pet_reward_ui"), 0) << "grown past its size, it closes";
+}
+
+TEST_F(shop, a_pressed_pet_button_bounces_whole_over_the_rail) {
+  to_menu();
+  open_the_shop({50, 580});
+  const auto buttons_drawn = [&](bool cut) {
+    std::optional<rect> clip;
+    int drawn = 0;
+    for (const draw_command& command : game().picture().commands()) {
+      if (const auto* area = std::get_if<clip_command>(&command)) clip = area->area;
+      const auto* picture = std::get_if<sprite_command>(&command);
+      if (picture && picture->picture == sprite::spr_inv_pet_button && clip.has_value() == cut) ++drawn;
+    }
+    return drawn;
+  };
+  EXPECT_EQ(buttons_drawn(false), 0);
+  press(card(3));
+  step();
+  EXPECT_EQ(buttons_drawn(false), 1) << "the pressed button is drawn uncut while it bounces";
+  step(3);
+  EXPECT_EQ(buttons_drawn(false), 0);
+  EXPECT_GE(buttons_drawn(true), 8);
 }
 
 TEST_F(shop, a_pet_is_won_only_by_the_video_started_for_it_and_once) {

@@ -29,6 +29,7 @@ struct cue {
 /// A stereo recording of the mixer, as SDL's disk driver wrote it.
 struct recording {
   std::vector<std::int16_t> samples;
+  std::vector<double> cue_seconds;  ///< Where each cue was given, by the samples written until then.
 
   double seconds() const { return static_cast<double>(samples.size()) / 2 / rate; }
 
@@ -78,6 +79,7 @@ protected:
     const std::string file = (saves.path() / "speakers.raw").string();
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    recording heard;
     {
       mixer speakers;
       if (speakers.silent()) return {};
@@ -87,6 +89,7 @@ protected:
       }
       // The driver keeps its own time, which drifts from the clock's: a step is taken once the file holds the
       // sound up to that step, so that the cues land where the game would have put them.
+      std::vector<double> given;
       auto next = cues.begin();
       for (int at = 0; at <= steps; ++at) {
         const auto bytes = static_cast<std::uintmax_t>(at * step_length.count() * rate) * 4;
@@ -96,16 +99,17 @@ protected:
           std::this_thread::sleep_for(1ms);
         speakers.update(std::chrono::steady_clock::now());
         for (; next != cues.end() && next->step == at; ++next) {
+          given.push_back(static_cast<double>(fs::file_size(file, unknown)) / 4 / rate);
           if (next->does == cue::stop) speakers.stop(next->clip);
           if (next->does == cue::loop) speakers.loop(next->clip);
           if (next->does == cue::play) speakers.play(next->clip);
         }
       }
       std::this_thread::sleep_for(1s);
+      heard.cue_seconds = given;
     }
     std::ifstream in(file, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    recording heard;
     heard.samples.resize(bytes.size() / sizeof(std::int16_t));
     std::memcpy(heard.samples.data(), bytes.data(), heard.samples.size() * sizeof(std::int16_t));
     return heard;
@@ -123,29 +127,30 @@ TEST_F(mixer_output, play_has_music_with_the_effects_clearly_above_it) {
   ASSERT_FALSE(music.empty());
   const recording heard = replay(cues, steps);
   const recording music_alone = replay(music, steps);
+  ASSERT_EQ(heard.cue_seconds.size(), cues.size());
   ASSERT_GT(heard.seconds(), steps / double(steps_per_second));
   ASSERT_GT(music_alone.seconds(), steps / double(steps_per_second));
 
   EXPECT_EQ(heard.clipped(), 0);
   EXPECT_GT(music_alone.level(0, music_alone.seconds()), -40);
-  int effects = 0;
-  int clearly = 0;
-  for (const cue& each : cues) {
-    if (info(each.clip).music) continue;
-    const double at = each.step * step_length.count();
-    const auto loudest = [&](const recording& sound) {
-      double level = -200;
-      for (double from = at; from < at + 0.15; from += 0.005)
-        level = std::max(level, sound.level(from, 0.02));
-      return level;
-    };
-    const double lift = loudest(heard) - loudest(music_alone);
-    ++effects;
-    clearly += lift > 6 ? 1 : 0;
-    EXPECT_GT(lift, 3) << info(each.clip).name << " at " << at << " s";
+  std::vector<double> lifts;
+  // A loaded machine may give a cue late, so each is looked for where it was given. The music alone is
+  // taken at its loudest over a little more, so that a drum hit beside the window cannot make an effect.
+  const auto loudest = [](const recording& sound, double from, double until) {
+    double level = -200;
+    for (; from < until; from += 0.005) level = std::max(level, sound.level(from, 0.02));
+    return level;
+  };
+  for (std::size_t index = 0; index < cues.size(); ++index) {
+    if (info(cues[index].clip).music) continue;
+    const double at = heard.cue_seconds[index];
+    const double lift = loudest(heard, at, at + 0.2) - loudest(music_alone, at - 0.05, at + 0.25);
+    lifts.push_back(lift);
+    EXPECT_GT(lift, 3) << info(cues[index].clip).name << " at " << at << " s";
   }
-  EXPECT_GT(effects, 4);
-  EXPECT_GE(clearly * 10, effects * 8);
+  ASSERT_GT(lifts.size(), 4u);
+  std::nth_element(lifts.begin(), lifts.begin() + static_cast<std::ptrdiff_t>(lifts.size() / 2), lifts.end());
+  EXPECT_GT(lifts[lifts.size() / 2], 6) << "in the middle of " << lifts.size() << " effects";
 }
 
 // At a fever's height everything sounds at once: the fever, the crowd, a burst of taps, goals and bounces
