@@ -1,3 +1,5 @@
+#include <array>
+
 #include "arena/effects.h"
 #include "common/object.h"
 
@@ -115,11 +117,11 @@ private:
 }  // namespace
 
 void fever_flames(game_ref game) {
-  constexpr int bands = 6;
-  constexpr double band = scene_size.x / bands;
-  for (int each = 0; each < bands; ++each) {
+  // Five bands of 200 px, and a last one that reaches the right edge.
+  constexpr std::array<int, 7> edges{0, 200, 400, 600, 800, 1000, 1280};
+  for (std::size_t each = 0; each + 1 < edges.size(); ++each) {
     generator& decor = game.decor();
-    const double x = decor.real(each * band, (each + 1) * band);
+    const double x = decor.integer(edges[each], edges[each + 1]);
     const int rise = decor.integer(4, 8);
     game.create<fire_0>({x, 680}, rise, decor.real(1, 1.5));
   }

@@ -145,7 +145,7 @@ private:
     if (dress.peek) out.hold(sprite::spr_tromzor_eff);
     if (dress.petals) out.hold(sprite::spr_petal);
     if (dress.backdrop == theme::snow_night) out.hold(sprite::spr_santa_anima);
-    if (sends_small_walker(now)) out.hold(sprite::spr_fuzzlet);
+    if (sends_small_walker(now) && small_may_stay(now)) out.hold(sprite::spr_fuzzlet);
     if (giant_may_stay(now)) {
       for (const sprite each : giant_sheets) out.hold(each);
     }
@@ -318,12 +318,13 @@ class crowd_band : public object {
 protected:
   explicit crowd_band(double start) : first_x(start) { depth = layer::crowd; }
 
-  void on_create() override {
-    position = {first_x, 0};
-    choose();
-  }
+  void on_create() override { position = {first_x, 0}; }
 
-  void on_scene_start() override { settle.start(5); }
+  // The scene's set-up has named its arena by now, so the first picture already shows the right crowd.
+  void on_scene_start() override {
+    choose();
+    settle.start(5);
+  }
 
   void on_step() override {
     if (position.x <= first_x + 1280) position.x += 0.5;

@@ -161,6 +161,53 @@ TEST_F(scenery, crowds_choose_after_five_steps_and_scroll_as_one_strip_even_hidd
   }
 }
 
+TEST_F(scenery, a_new_arena_shows_its_own_crowd_from_its_first_picture) {
+  enter(9, 0, false, false, 5);
+  ASSERT_EQ(drawn(sprite::spr_crowd_mine), 2);
+  state()._quarter = 5;
+  game().go_to(scene::room_ground_play_2);
+  step();
+  ASSERT_EQ(state().play_ground, 10);
+  EXPECT_EQ(drawn(sprite::spr_crowd_mine), 0);
+  EXPECT_EQ(drawn(sprite::spr_crowd_day), 2);
+}
+
+TEST_F(scenery, fever_fires_rise_one_in_each_band_across_the_floor) {
+  enter(9);
+  state().fever_gaze = 100;
+  light_fever_fires(game());
+  step();
+  std::vector<double> xs;
+  for (const actor* fire : run().list("fire_0")) {
+    EXPECT_EQ(fire->position.y, 680);
+    xs.push_back(fire->position.x);
+  }
+  std::ranges::sort(xs);
+  ASSERT_EQ(xs.size(), 6U);
+  const double edges[] = {0, 200, 400, 600, 800, 1000, 1280};
+  for (std::size_t i = 0; i < xs.size(); ++i) {
+    EXPECT_EQ(xs[i], std::round(xs[i]));
+    EXPECT_GE(xs[i], edges[i]);
+    EXPECT_LE(xs[i], edges[i + 1]);
+  }
+}
+
+TEST_F(scenery, the_drifting_figure_sweeps_the_snow_village_sky_to_and_fro) {
+  enter(9);
+  EXPECT_FALSE(exists("santa_anima"));
+  enter(13);
+  ASSERT_EQ(count("santa_anima"), 1);
+  actor& figure = one("santa_anima");
+  const vec2 start = figure.position;
+  step(10);
+  EXPECT_LT(figure.position.x, start.x);
+  EXPECT_LT(figure.position.y, start.y);
+  figure.position = {-101, 0};
+  step(4);  // One more step left, then three back.
+  EXPECT_GT(figure.position.x, -101);
+  EXPECT_GT(figure.position.y, 0);
+}
+
 TEST_F(scenery, walkers_leave_at_once_where_they_do_not_belong) {
   enter(8);
   step_until([&] { return exists("tromzor_walking"); }, 2000);

@@ -1,5 +1,12 @@
 #include "playtest/monkey.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <set>
+
+#include "common/families.h"
 #include "engine/settings_store.h"
 
 namespace hooplane {
@@ -8,6 +15,23 @@ namespace {
 constexpr int fingers_used = 5;
 constexpr int longest_stillness = 400;
 constexpr int longest_way_home = 40'000;
+
+/// The kinds of what is open, for a report.
+std::string open_kinds(const application& game) {
+  std::set<std::string> names;
+  for (const auto& each : game.objects().everyone()) {
+    if (!each->live() || !(is<modal_panel>(*each) || is<modal_notice>(*each) || is<ui_parent>(*each)))
+      continue;
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(typeid(*each).name(), nullptr, nullptr, &status), &std::free);
+    std::string plain = status == 0 ? name.get() : typeid(*each).name();
+    names.insert(plain.substr(plain.rfind(':') + 1));
+  }
+  std::string listed;
+  for (const std::string& name : names) listed += (listed.empty() ? "" : ", ") + name;
+  return listed.empty() ? "nothing" : listed;
+}
 
 bool in_menu(const application& game) {
   return (game.room() == scene::room_main || game.room() == scene::room_hell_main) &&
@@ -57,7 +81,15 @@ void monkey::play(long steps) {
     act();
     take_step();
   }
-  if (!find_the_menu()) fault("no way back to a menu");
+  if (!find_the_menu()) {
+    const game_state& state = run_->game.state();
+    fault("no way back to a menu from " + std::string(name_of(run_->game.room())) +
+          " with the modal flag at " + std::to_string(static_cast<int>(state.ui_create_can)) +
+          (run_->local.card_showing() ? " under a card" : "") + "; open: " + open_kinds(run_->game) +
+          "; shop " + std::to_string(state.ui_shop_can) + "/" + std::to_string(state.shop_ui) + " at " +
+          std::to_string(state._scroll_x) + ", achievements " + (state.achivement_y ? "hidden" : "shown") +
+          " at " + std::to_string(state._scroll_ach_xx));
+  }
 }
 
 void monkey::act() {
@@ -114,17 +146,37 @@ void monkey::check() {
     fault("a run with nothing open stood still in " + std::string(name_of(game.room())));
   }
   last_clock_ = clock;
+
+  if (state.nothing_open()) {
+    stuck_steps_ = 0;
+    return;
+  }
+  const bool overlay_up = state.ui_shop_can || state.shop_ui || !state.achivement_y;
+  const std::string open = overlay_up ? "the shop or the achievements" : open_kinds(game);
+  if (open != "nothing") {
+    stuck_steps_ = 0;
+    last_open_ = open;
+  } else if (++stuck_steps_ == longest_stillness) {
+    fault("the modal flag stuck at " + std::to_string(static_cast<int>(state.ui_create_can)) + " in " +
+          std::string(name_of(game.room())) + " with nothing open; last open: " + last_open_);
+  }
 }
 
 bool monkey::find_the_menu() {
   run_->set_auto(false);
   for (int finger = 0; finger < fingers_used; ++finger) run_->game.touches().release(finger);
+  // Taps as a lost player does: one at a time, with a look at the screen between them.
+  int next_tap = 0;
   for (int taken = 0; taken < longest_way_home; ++taken) {
     if (in_menu(run_->game)) return true;
     if (run_->local.video_showing()) run_->local.end_video(video_end::skipped);
-    if (taken % 3 == 0) run_->game.touches().press(0, anywhere());
-    if (taken % 3 == 1) run_->game.touches().release(0);
-    if (taken % 97 == 0 && roll(0, 1) == 0) run_->game.touches().press_back();
+    if (taken == next_tap) {
+      run_->game.touches().press(0, anywhere());
+    } else if (taken == next_tap + 1) {
+      run_->game.touches().release(0);
+      next_tap = taken + roll(8, 40);
+      if (roll(0, 30) == 0) run_->game.touches().press_back();
+    }
     take_step();
   }
   return in_menu(run_->game);

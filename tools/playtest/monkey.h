@@ -29,6 +29,7 @@ public:
   const std::vector<std::string>& faults() const { return faults_; }
   long steps_taken() const { return steps_; }
   int launches() const { return launches_; }
+  const playtest& run() const { return *run_; }
 
 private:
   void launch();
@@ -51,6 +52,8 @@ private:
   int auto_left_ = 0;
   int still_steps_ = 0;  ///< Steps of a run with nothing open in which nothing advanced.
   double last_clock_ = 0;
+  int stuck_steps_ = 0;    ///< Steps with the modal flag up and nothing open.
+  std::string last_open_;  ///< What was open when last something was.
 };
 
 }  // namespace hooplane

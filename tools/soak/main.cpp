@@ -3,6 +3,7 @@
 #include <iostream>
 #include <random>
 
+#include "platform/screenshot.h"
 #include "playtest/monkey.h"
 
 int main(int argc, char** argv) try {
@@ -14,6 +15,8 @@ int main(int argc, char** argv) try {
   command_line.add_option("--steps", steps, "Steps to play")->check(CLI::PositiveNumber);
   command_line.add_flag("--offline", offline, "Report no network");
   command_line.add_flag("--late", options.late_save, "Start from the saves of a player far into the game");
+  std::string shot;
+  command_line.add_option("--shot", shot, "Where to save a picture of the last step");
   CLI11_PARSE(command_line, argc, argv);
   options.online = !offline;
 
@@ -28,6 +31,7 @@ int main(int argc, char** argv) try {
     child.play(steps);
     for (const std::string& fault : child.faults()) std::cout << fault << '\n';
     failed = child.faults().empty() ? 0 : 1;
+    if (!shot.empty()) hooplane::screenshot_camera().save(child.run().game.picture(), shot);
     std::cout << "seed " << options.seed << (offline ? " offline" : " online")
               << (options.late_save ? " late" : " fresh") << ": " << child.steps_taken() << " steps, "
               << child.launches() << " launches, " << child.faults().size() << " faults\n";
