@@ -51,6 +51,17 @@ inline constexpr vec2 card_size{184, 250};
 /// The price button at the foot of a card, from the card's top left corner.
 inline constexpr rect card_button{10, 194, 174, 250};
 
+/// Where a release taps the card, from its top left corner: the heads and shirts stop a little short of the
+/// foot of their button, and the pets keep clear of their neighbours.
+constexpr rect tap_area(item_kind kind) {
+  switch (kind) {
+    case item_kind::head:
+    case item_kind::shirt: return {0, 0, card_size.x, 240};
+    case item_kind::pet: return {10, 0, card_size.x - 10, 245};
+    default: return rect::sized({}, card_size);
+  }
+}
+
 /// How far a list runs up from its rest.
 constexpr double list_range(item_kind kind) { return kind == item_kind::set ? 2250 : 750; }
 
@@ -101,7 +112,7 @@ public:
 
   /// The top left corner of the card as the list has it now.
   vec2 corner() const;
-  rect box() const { return rect::sized(corner(), card_size); }
+  rect box() const { return tap_area(kind_) + corner(); }
   bool button_shows() const { return corner().y + card_button.bottom > clip_line; }
 
 protected:

@@ -30,6 +30,9 @@ protected:
   void launch();
   void launch_to_title();
 
+  /// Ends the running game as closing its window would, so that it writes what it holds.
+  void end_game() { run_.reset(); }
+
   playtest& run() { return *run_; }
   application& game() { return run_->game; }
   game_state& state() { return game().state(); }
