@@ -7,6 +7,7 @@
 #include <iostream>
 #include <string>
 
+#include "generated/sounds.h"
 #include "platform/asset_files.h"
 #include "platform/sdl.h"
 
@@ -20,6 +21,10 @@ std::filesystem::path sound_file(sound clip) {
   return asset_file(std::filesystem::path(about.music ? "music" : "sounds") /
                     (std::string(about.name) + ".ogg"));
 }
+
+/// The arena and menu tracks stream from their files, one at a time. The short jingles are decoded like the
+/// effects and play on a voice of their own, so that one sounds over the track that is playing.
+bool streams(sound clip) { return info(clip).music && clip != sound::sd_clear && clip != sound::sd_fail; }
 
 int volume_of(double gain) {
   return static_cast<int>(std::lround(std::clamp(gain / mixer::headroom, 0.0, 1.0) * MIX_MAX_VOLUME));
@@ -48,7 +53,7 @@ mixer::mixer() : gains_(sound_table().size()) {
   open_ = true;
   for (std::size_t each = 0; each < sound_table().size(); ++each) {
     const auto clip = static_cast<sound>(each);
-    if (info(clip).music) continue;
+    if (streams(clip)) continue;
     const std::string file = sound_file(clip).string();
     effects_[each].reset(Mix_LoadWAV(file.c_str()));
     if (!effects_[each]) throw std::runtime_error("cannot load " + file + ": " + Mix_GetError());
@@ -68,7 +73,7 @@ mixer::~mixer() {
 
 void mixer::start(sound clip, int priority, bool looping) {
   if (!open_) return;
-  if (info(clip).music) return start_music(clip, looping);
+  if (streams(clip)) return start_music(clip, looping);
   const int slot = free_voice(priority);
   if (slot < 0) return;
   Mix_Chunk* chunk = effects_[static_cast<std::size_t>(clip)].get();
@@ -103,7 +108,7 @@ int mixer::free_voice(int priority) {
 
 void mixer::stop(sound clip) {
   if (!open_) return;
-  if (info(clip).music) {
+  if (streams(clip)) {
     if (music_on_ && playing_music_ == clip) {
       Mix_HaltMusic();
       music_on_ = false;
@@ -138,7 +143,7 @@ double mixer::gain_now(sound clip) const { return gains_[static_cast<std::size_t
 void mixer::apply_gain(sound clip) {
   if (!open_) return;
   const int volume = volume_of(gain_now(clip));
-  if (info(clip).music) {
+  if (streams(clip)) {
     if (music_on_ && playing_music_ == clip) Mix_VolumeMusic(volume);
     return;
   }
@@ -146,6 +151,17 @@ void mixer::apply_gain(sound clip) {
     const voice& each = voices_[static_cast<std::size_t>(slot)];
     if (each.busy && each.clip == clip) Mix_Volume(slot, volume);
   }
+}
+
+int mixer::voices_playing(sound clip) const {
+  if (!open_) return 0;
+  if (streams(clip)) return music_on_ && playing_music_ == clip && Mix_PlayingMusic() ? 1 : 0;
+  int playing = 0;
+  for (int slot = 0; slot < voices; ++slot) {
+    const voice& each = voices_[static_cast<std::size_t>(slot)];
+    if (each.busy && each.clip == clip && Mix_Playing(slot)) ++playing;
+  }
+  return playing;
 }
 
 void mixer::update(std::chrono::steady_clock::time_point now) {

@@ -34,6 +34,9 @@ public:
 
   bool silent() const { return !open_; }
 
+  /// How many voices are sounding `clip` now (the streamed track counts as one).
+  int voices_playing(sound clip) const;
+
 private:
   struct fade {
     double from = 1;
