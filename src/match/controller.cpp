@@ -94,7 +94,7 @@ void basket_ball_sys::on_step() {
   end_quarter();
   run_out_of_health();
   schedule_danger();
-  dress_shop_pet();
+  // The worn pet needs no slot on the shop avatar: the pet companion stands beside it while the shop is open.
 
   const double ball_alpha = now.in_fever() ? 0 : 1;
   for (auto& each : all<lane_ball>()) each.alp = ball_alpha;

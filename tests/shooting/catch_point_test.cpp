@@ -114,6 +114,28 @@ TEST_F(catch_test, an_edge_release_scores_seven_times_in_ten_and_is_late_or_fast
   EXPECT_NEAR(scored, tries * 71 / 101, 25);
   EXPECT_GT(late, 0);
   EXPECT_GT(fast, 0);
+
+  // Right at the outer edge a ball is still shot at; just beyond it, it is under the catch point but out of
+  // reach, and rolls on with no miss.
+  for (const double dx : {99.0, -99.0}) {
+    quiet_lane();
+    clear_reactions();
+    const ball& edge = still_ball(dx);
+    hold_and_release();
+    EXPECT_TRUE(edge.destroy) << dx;
+  }
+  for (const double dx : {100.5, -100.5}) {
+    SCOPED_TRACE(dx);
+    quiet_lane();
+    clear_reactions();
+    const ball& beyond = still_ball(dx);
+    hold_and_release();
+    EXPECT_FALSE(beyond.destroy);
+    EXPECT_FALSE(exists("coach_fail"));
+    step(2);
+    EXPECT_FALSE(exists("basket_ball_fail"));
+    EXPECT_EQ(fails(), 0);
+  }
 }
 
 TEST_F(catch_test, a_click_shorter_than_a_step_is_judged_in_the_step_of_its_release) {
@@ -147,6 +169,37 @@ TEST_F(catch_test, a_walking_tap_scores_the_ball_near_and_misses_on_an_empty_lan
   step();
   EXPECT_EQ(fails(), 1);
   EXPECT_NEAR(state().hurt_gaze, health - 15, 0.5);
+
+  // Two fingers down in one step on a ball: it is shot once, and the second finger is not a miss.
+  step(15);
+  clear_reactions();
+  const ball& both = still_ball(-20);
+  game().touches().press(0, {400, 360});
+  press({800, 360}, 2);
+  EXPECT_TRUE(both.success);
+  EXPECT_TRUE(launcher(game())->shot.running());
+  EXPECT_FALSE(launcher(game())->second_shot.running());
+  EXPECT_EQ(count("coach_fail"), 0);
+  release(0);
+  release(2);
+  step(2);
+  EXPECT_EQ(fails(), 1);
+
+  // Two on an empty lane: both are misses, and the second reaction takes the place of the first, so that
+  // health is charged once.
+  clear_lane(game());
+  step();
+  clear_reactions();
+  const double before = state().hurt_gaze;
+  game().touches().press(0, {400, 360});
+  press({800, 360}, 2);
+  EXPECT_EQ(count("coach_fail"), 2);
+  EXPECT_EQ(count("basket_ball_fail"), 1);
+  release(0);
+  release(2);
+  step(2);
+  EXPECT_EQ(fails(), 2);
+  EXPECT_NEAR(state().hurt_gaze, before - 15, 0.5);
 }
 
 TEST_F(catch_test, a_long_ball_held_through_scores_its_end_ball_with_a_big_shot) {
