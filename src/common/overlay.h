@@ -33,6 +33,9 @@ constexpr int slid_in(int offset) {
   return offset;
 }
 
+/// Whether a panel or overlay stands open, whatever notice stands over it.
+bool panel_standing(game_ref game);
+
 /// Lowers the modal flag to what is still open. Call it once whatever closes has been removed.
 void settle_modal_flag(game_ref game);
 

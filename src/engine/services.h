@@ -47,6 +47,9 @@ public:
   virtual void connect() = 0;
   virtual bool ready() const = 0;
 
+  /// Test videos are labelled as such and earn the game nothing from the network.
+  virtual void set_test_mode(bool on) = 0;
+
   /// Starts a video if one is ready. The game's steps stop while it shows.
   virtual void show() = 0;
 

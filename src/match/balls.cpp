@@ -142,7 +142,7 @@ void ball::roll() {
 
 void ball::pop() {
   const vec2 spot{catch_place(*this).x, position.y};
-  spark_burst(*this, spot, -8, hurt_item ? spark_look{.color = colours::green} : sparks_of(ball_select));
+  spark_burst(*this, spot, 8, hurt_item ? spark_look{.color = colours::green} : sparks_of(ball_select));
   const sprite flash = hurt_item ? sprite::spr_heal_flash : flash_of(ball_select);
   hit_flash(*this, spot + vec2{3, -10}, {.spr = flash, .scale = 2.5, .follows_catch_point = true});
   heal(10);
@@ -336,7 +336,7 @@ void long_ball::pop() {
   }
   face_avatar();
   audio().play(sound::attack_2, 1);
-  spark_burst(*this, {catch_place(*this).x, position.y}, -10, sparks_of(ball_select));
+  spark_burst(*this, {catch_place(*this).x, position.y}, 10, sparks_of(ball_select));
   if (hurt_item) state().hurt_gaze += random().integer(5, 12);
   remove();
 }

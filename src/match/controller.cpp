@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/dressing.h"
+#include "common/overlay.h"
 #include "match/balls.h"
 #include "match/match.h"
 #include "match/reaction_avatar.h"
@@ -93,7 +94,7 @@ void basket_ball_sys::on_step() {
   end_quarter();
   run_out_of_health();
   schedule_danger();
-  dress_shop_pet();
+  // The worn pet needs no slot on the shop avatar: the pet companion stands beside it while the shop is open.
 
   const double ball_alpha = now.in_fever() ? 0 : 1;
   for (auto& each : all<lane_ball>()) each.alp = ball_alpha;
@@ -243,7 +244,7 @@ void basket_ball_sys::on_draw(draw_list& out) {
   figure.draw(out, position, {.scale = look_scale, .alpha = alpha});
 }
 
-void basket_ball_sys::on_modal_close() { state().ui_create_can = modal::none; }
+void basket_ball_sys::on_modal_close() { settle_modal_flag(*this); }
 
 void basket_ball_sys::on_dodge_end() {
   game_state& now = state();

@@ -82,7 +82,6 @@ private:
   void count_busy_steps();
   void place_and_pose_avatar();
   void idle_after_clock_out();
-  void dress_shop_pet();
   void create_avatar();
   void on_motion_reset();
   void on_reaction_end();

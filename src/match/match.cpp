@@ -73,6 +73,10 @@ void release_avatar_pose(game_ref game) {
   if (basket_ball_sys* controller = match_controller(game)) controller->idle_skeleton = false;
 }
 
+void show_avatar(game_ref game) {
+  if (basket_ball_sys* controller = match_controller(game)) controller->visible = true;
+}
+
 void return_avatar_to_idle(game_ref game, int steps) {
   if (basket_ball_sys* controller = match_controller(game)) controller->idle_return.start(steps);
 }

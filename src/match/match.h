@@ -28,6 +28,9 @@ void reset_danger_places(game_ref game);
 /// Lets the avatar return to idle or walk at its next step without a touch.
 void release_avatar_pose(game_ref game);
 
+/// Makes the avatar visible again, as the way on to the next stage wants it.
+void show_avatar(game_ref game);
+
 /// Returns the avatar from the charge pose after `steps`, when nothing else is pending.
 void return_avatar_to_idle(game_ref game, int steps);
 

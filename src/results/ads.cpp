@@ -80,6 +80,7 @@ class advertise_ui final : public object, public modal_panel {
     hit_box = rect::around(video_button, {120, 55});
     state().ui_create_can = modal::panel;
     create<ad_exit_ui>(position + vec2{275, -245});
+    outside().videos.set_test_mode(false);
     countdown.start(count_steps);
   }
 
@@ -170,14 +171,17 @@ class unity_reward_gold final : public object {
   }
 
   void on_scene_start() override {
-    save_time = saves().integer(saved_time, save_time, 0, seconds_in_year(2024));
+    const auto stored = saves().find(saved_time, 0, seconds_in_year(2024));
+    if (stored) save_time = static_cast<int>(*stored);
+    watched = watched || stored.has_value();
   }
 
   void on_step() override {
     const year_time now = local_year_time(outside().clock.now());
     int elapsed = now.second - save_time;
     if (now.second < save_time) elapsed += seconds_in_year(now.year - 1);
-    if (elapsed >= wait_seconds) check = offer::available;
+    // A player who never watched one may have the gold at once, whatever the hour of the year.
+    if (!watched || elapsed >= wait_seconds) check = offer::available;
     if (pulse_down) {
       xyscale -= 0.005;
       if (at_most(xyscale, 0.9)) pulse_down = false;
@@ -205,6 +209,7 @@ class unity_reward_gold final : public object {
       watch_video(outside().videos);
       save_time = local_year_time(outside().clock.now()).second;
       saves().write(saved_time, save_time);
+      watched = true;
       check = offer::waiting;
     } else if (!online) {
       warn_network_unstable(*this);
@@ -227,7 +232,8 @@ class unity_reward_gold final : public object {
               {.alignment = align::centre, .scale = 0.9});
   }
 
-  int save_time = 0;  ///< The second of the year at which the last video started.
+  int save_time = 0;     ///< The second of the year at which the last video started.
+  bool watched = false;  ///< A start time is known, saved or of this scene.
   offer check = offer::waiting;
   double xyscale = 1;
   bool pulse_down = true;

@@ -133,6 +133,7 @@ private:
     now.fever_mode = 0;
     audio().stop_all();
     go_to(next_stage_scenes);
+    show_avatar(*this);
     now.dangerous_on = danger::none;
     now._quarter = start_quarters[next];
     now.play_ground = next.arena;
@@ -227,6 +228,7 @@ class reward_ui final : public object, public modal_panel {
   void on_create() override {
     depth = layer::panels;
     position = scene_centre;
+    outside().videos.set_test_mode(false);
     game_state& now = state();
     now.ui_create_can = modal::panel;
     create<reward_restart_button>(scene_centre + vec2{-40, 215});

@@ -18,6 +18,8 @@ constexpr double main_row = 641;
 
 bool tutorial_done(game_ref game) { return !game.state().turotial_exists; }
 bool title_up(game_ref game) { return game.any<start_parent>(); }
+/// The play, shop, option and hell buttons give way to a panel, also while a notice stands over it.
+bool panel_covers(game_ref game) { return game.state().panel_open() || panel_standing(game); }
 
 class option_button;
 class hell_mode_button;
@@ -74,7 +76,7 @@ private:
   int frame() const override { return state().turotial_exists ? 1 : 0; }
 
   void on_draw(draw_list& out) override {
-    if (state().panel_open()) return;
+    if (panel_covers(*this)) return;
     button::on_draw(out);
     out.draw(sprite::spr_play_caption, position, {.frame = lettering_frame(tongue()), .scale = scale.value});
   }
@@ -144,7 +146,7 @@ private:
   int frame() const override { return state().turotial_exists ? 1 : 0; }
 
   void on_draw(draw_list& out) override {
-    if (state().panel_open()) return;
+    if (panel_covers(*this)) return;
     button::on_draw(out);
     out.draw(sprite::spr_shop_caption, position, {.frame = lettering_frame(tongue()), .scale = scale.value});
     out.draw(sprite::spr_inv_sale, position + vec2{58, -115 + new_y}, {.scale = scale.value});
@@ -311,13 +313,13 @@ protected:
       image.advance();
     }
     scale.advance();
-    position.y = state().panel_open() ? out_of_sight : rest_y;
+    position.y = panel_covers(*this) ? out_of_sight : rest_y;
   }
 
   double drawn_size() const { return image.done() ? scale.value : image.value; }
 
   void on_draw(draw_list& out) override {
-    if (state().panel_open()) return;
+    if (panel_covers(*this)) return;
     out.draw(face(), position, {.frame = frame(), .scale = drawn_size()});
   }
 
@@ -388,7 +390,7 @@ private:
   }
 
   void on_draw(draw_list& out) override {
-    if (state().panel_open()) return;
+    if (panel_covers(*this)) return;
     popping_button::on_draw(out);
     out.draw(sprite::spr_hell_caption, position, {.frame = lettering_frame(tongue()), .scale = drawn_size()});
   }

@@ -42,7 +42,10 @@ void set_up_menu(game_ref game, bool hell) {
   game_state& state = game.state();
   remove_drifting_figures(game);
   if (hell) game.outside().videos.connect();
-  if (!hell) state._quarter_stage_on = false;
+  if (!hell) {
+    state._quarter_stage_on = false;
+    game.outside().videos.set_test_mode(false);
+  }
   forget_run(state);
   state._quest_plus = 0;
   state._quarter = 0;
@@ -75,6 +78,7 @@ void place_play_objects(game_ref game) {
 
 void set_up_run_start(game_ref game) {
   place_play_objects(game);
+  game.outside().videos.set_test_mode(true);
   place_loading_screen(game);
   start_quarter(game);
   fold_view(game);
@@ -89,6 +93,7 @@ void set_up_next_stage(game_ref game) {
 
 void set_up_next_arena(game_ref game) {
   place_play_objects(game);
+  game.outside().videos.set_test_mode(true);
   open_door(game);
   start_quarter(game);
 }
@@ -96,6 +101,7 @@ void set_up_next_arena(game_ref game) {
 void set_up_restart(game_ref game) {
   game_state& state = game.state();
   place_play_objects(game);
+  game.outside().videos.set_test_mode(true);
   forget_run(state);
   if (state._quarter > 0) --state._quarter;
   start_quarter(game);

@@ -212,11 +212,12 @@ class fever_bar_sys final : public object {
     s.fever_gaze = 0;
   }
 
-  // The tired avatar ends a rest pause, unless something has taken it away first.
+  // The tired avatar ends a rest pause, unless something has taken it away first. Its count starts at its
+  // first step, one after the pause began, so this one waits a step longer.
   void watch_rest_pause() {
     game_state& s = state();
     rest_steps = s.fever_tired ? rest_steps + 1 : 0;
-    if (rest_steps < longest_rest) return;
+    if (rest_steps <= longest_rest) return;
     s.fever_tired = false;
     rest_steps = 0;
     if (target* spot = catch_point(*this)) spot->input_unlock.start(input_after_rest);

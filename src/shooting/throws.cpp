@@ -187,7 +187,9 @@ class ball_physics_fever final : public thrown_ball, public fever_shot_p {
       create<ball_fever_image>(position).take_over(*this);
       discard();
     } else if (is<ball_cleaner_p>(other)) {
-      few_sparks(*this, position, {.rainbow = ball_select == ball_kind::fever});
+      // A plain ball goes without a spark: only the bonus and fever kinds leave a few behind.
+      if (ball_select != ball_kind::normal)
+        few_sparks(*this, position, {.rainbow = ball_select == ball_kind::fever});
       remove();
     }
   }

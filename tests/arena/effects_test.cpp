@@ -67,3 +67,47 @@ TEST_F(effects, shards_tile_the_broken_picture) {
 
 }  // namespace
 }  // namespace hooplane
+
+#include "match/match.h"
+#include "match/match_test.h"
+#include "shooting/catch_point.h"
+
+namespace hooplane {
+namespace {
+
+/// The first quarter of a run with its input open and nothing on the lane.
+class scored_sprays : public match_test {
+protected:
+  void SetUp() override {
+    start_run();
+    wait_for_loading();
+    step_until([&] { return !catch_point(game())->mouse_button_ok; });
+    controller().spawner.stop();
+    state().quarter_timer = quarter_length;
+    state().ball_speed = 0;
+    state().ball_minus_speed = 0;
+  }
+};
+
+TEST_F(scored_sprays, a_taken_ball_sprays_more_than_the_usual_burst) {
+  struct row {
+    ball_kind kind;
+    int sparks;
+  };
+  // 12 + 8 in its colour; 4 + 8 in each of the five colours of a fever ball.
+  for (const row& each : {row{ball_kind::normal, 20}, row{ball_kind::fever, 60}}) {
+    SCOPED_TRACE(static_cast<int>(each.kind));
+    clear_lane(game());
+    step(40);  // The sparks of the last ball have died.
+    roll_ball(game(), catch_point(game())->position.x, lane_side::right, each.kind, false, 1)
+        .success_chr_check = 1;
+    press({640, 360});
+    step(2);
+    release();
+    step_until([&] { return drawn(sprite::spr_spark) > 0; }, 5);
+    EXPECT_EQ(drawn(sprite::spr_spark), each.sparks);
+  }
+}
+
+}  // namespace
+}  // namespace hooplane

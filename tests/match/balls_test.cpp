@@ -60,6 +60,65 @@ TEST_F(balls, two_hoop_quarters_alternate_the_sides_from_farther_out) {
   EXPECT_THAT(headings, testing::ElementsAre(-1, 1, -1, 1, -1, 1));
 }
 
+// The next ball waits while a long ball's body or tail is still just beyond either edge, whichever side it
+// would take: a rolling ball retries every 2 steps, a long ball after a full interval.
+TEST_F(balls, a_long_balls_body_beyond_either_edge_holds_back_the_next_ball) {
+  struct block_case {
+    lane_side body;
+    bool long_next;
+  };
+  for (const block_case each : {block_case{lane_side::right, false}, block_case{lane_side::left, false},
+                                block_case{lane_side::right, true}, block_case{lane_side::left, true}}) {
+    SCOPED_TRACE(testing::Message() << (each.body == lane_side::right ? "right" : "left") << each.long_next);
+    clear_lane(game());
+    step();
+    game_state& now = state();
+    now.ball_speed = 12;
+    now.ball_create_can = true;
+    now.long_ball_create = each.long_next;
+    now.center_note = false;
+    constexpr int chain = 99;
+    const double reach = 1400 + 10.0 * now.ball_speed;
+    roll_long_ball(game(), each.body == lane_side::right ? reach : scene_size.x - reach, each.body,
+                   ball_kind::normal, false, chain, 20);
+    const auto body_in_zones = [&] {
+      const double near = 1190 + 10.0 * now.ball_speed;
+      const double far = 1500 + 10.0 * now.ball_speed;
+      for (const rect zone :
+           {rect{near, 500, far, 700}, rect{scene_size.x - far, 500, scene_size.x - near, 700}}) {
+        for (const lane_ball& part : game().all<lane_ball>()) {
+          const bool body = is<long_ball_center>(part) || is<long_ball_right>(part);
+          if (body && part.ball_id == chain && part.meets(zone)) return true;
+        }
+      }
+      return false;
+    };
+    const auto next_ball_made = [&] {
+      return std::ranges::any_of(game().all<lane_ball>(), [&](const lane_ball& part) {
+        return (is<ball>(part) || is<long_ball_left>(part)) && part.ball_id != chain;
+      });
+    };
+    step(3);
+    ASSERT_TRUE(body_in_zones());
+    controller().spawner.start(1);
+    int steps = 0;
+    int last_blocked = 0;
+    const int waited = step_alive_until(
+        [&] {
+          ++steps;
+          if (next_ball_made()) return true;
+          if (body_in_zones()) last_blocked = steps;
+          return false;
+        },
+        200);
+    EXPECT_TRUE(next_ball_made());
+    EXPECT_FALSE(body_in_zones());
+    EXPECT_GT(last_blocked, 20);  // The body and the tail take that long to leave the zone.
+    // And the spawn comes as soon as the zones are clear: at the next retry.
+    EXPECT_LE(waited - last_blocked, each.long_next ? 14 + 10 + 1 : 2);
+  }
+}
+
 TEST_F(balls, long_balls_come_from_the_second_quarter_on_but_not_in_the_third) {
   start_run();
   wait_for_loading();

@@ -45,9 +45,11 @@ protected:
 
 TEST_F(ads_test, a_finished_video_continues_the_run_once) {
   launch_to_title();
+  run().local.videos().set_test_mode(true);  // The offer must show a real one.
   lose_health();
   tap(video_button);
   ASSERT_TRUE(video_showing());
+  EXPECT_FALSE(run().local.test_video_showing());
   end_video(video_end::finished);
   EXPECT_FALSE(exists("ball_parent"));
   EXPECT_TRUE(state().unit_ad_success);
@@ -183,6 +185,19 @@ TEST_F(ads_test, free_gold_pays_once_an_hour_across_a_relaunch_and_the_new_year)
   EXPECT_FALSE(gold_offered());
   skip_time(std::chrono::minutes(1));
   EXPECT_TRUE(gold_offered());
+}
+
+TEST_F(ads_test, a_first_launch_in_the_first_hour_of_a_year_has_the_gold_at_once) {
+  options.now = 1'798'761'600 + 10 * 60;  // 1 January 2027, 00:10, and no video ever watched.
+  enter_menu();
+  EXPECT_TRUE(gold_offered());
+  tap(free_gold);
+  step(12);
+  ASSERT_TRUE(video_showing());
+  end_video(video_end::finished);
+  EXPECT_FALSE(gold_offered());
+  skip_time(std::chrono::minutes(59));
+  EXPECT_FALSE(gold_offered()) << "the hour runs from the start of that video";
 }
 
 TEST_F(ads_test, a_pet_video_pays_the_pet_and_not_the_waiting_free_gold) {

@@ -44,6 +44,21 @@ protected:
     step(2);
   }
 
+  /// Plays every quarter of the stage out through the match controller, each one short and with health to
+  /// spare, until the controller opens the results.
+  void play_stage_to_its_end(int score) {
+    const int opened = step_until(
+        [&] {
+          if (state().quarter_timer > 1) state().quarter_timer = 1;
+          state().hurt_gaze = state().hurt_gaze_max;
+          state().scores = score;
+          return exists("reward_ui");
+        },
+        3000);
+    ASSERT_LT(opened, 3000) << "the stage never ended";
+    step(2);
+  }
+
   stage_id playing() { return current_stage(state()); }
 
   /// The stage's present has been handed out, as the saves say.

@@ -20,7 +20,8 @@ TEST_F(results_test, twenty_stages_in_a_row_give_each_present_once_and_open_the_
   int presents = 0;
   for (; stage; stage = stage->next()) {
     ASSERT_EQ(playing(), *stage);
-    end_run(three_stars_everywhere, true);
+    play_stage_to_its_end(three_stars_everywhere);
+    EXPECT_EQ(state()._quarter, state()._quarter_rewards) << "the stage's last quarter ended it";
     wallet += three_stars_everywhere + present_coins(*stage);
     EXPECT_EQ(state().moneys, wallet) << "at " << stage->arena << "-" << stage->stage;
     EXPECT_TRUE(present_stored(*stage));

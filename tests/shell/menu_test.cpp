@@ -195,5 +195,50 @@ TEST_F(menu, the_leaderboards_say_so_when_the_network_is_down) {
   EXPECT_EQ(state().ui_create_can, modal::none);
 }
 
+/// The free-gold video finds no network ten steps after its press; by then the option panel is open.
+class notice_over_panel : public menu_player {
+protected:
+  void SetUp() override {
+    menu_player::SetUp();
+    store_returning_player();
+    options.device.online = false;
+    enter_menu();
+    tap({scene_size.x - 150, scene_size.y - 165});
+    tap("option_button");
+    step_until([&] { return exists("ad_not_ui"); }, 20);
+    ASSERT_TRUE(exists("ui_screen"));
+    step(10);
+    ASSERT_EQ(state().ui_create_can, modal::notice);
+  }
+
+  bool menu_buttons_drawn() const {
+    return drawn(sprite::spr_play_button) + drawn(sprite::spr_shop_button) +
+               drawn(sprite::spr_option_button) + drawn(sprite::spr_hell_button) >
+           0;
+  }
+};
+
+TEST_F(notice_over_panel, the_menu_stays_hidden_and_the_panel_takes_the_flag_back) {
+  EXPECT_FALSE(menu_buttons_drawn()) << "they show through the option panel";
+  tap(scene_centre);
+  step(5);
+  EXPECT_FALSE(exists("ad_not_ui"));
+  EXPECT_TRUE(exists("ui_screen"));
+  EXPECT_EQ(state().ui_create_can, modal::panel);
+  EXPECT_FALSE(menu_buttons_drawn());
+}
+
+TEST_F(notice_over_panel, closing_the_panel_beneath_leaves_the_notice_in_charge) {
+  tap("exit_button");
+  step(5);
+  ASSERT_FALSE(exists("ui_screen"));
+  ASSERT_TRUE(exists("ad_not_ui"));
+  EXPECT_EQ(state().ui_create_can, modal::notice) << "the menu would take touches under the notice";
+  tap(scene_centre);
+  step(5);
+  EXPECT_EQ(state().ui_create_can, modal::none);
+  EXPECT_TRUE(menu_buttons_drawn());
+}
+
 }  // namespace
 }  // namespace hooplane

@@ -8,8 +8,6 @@ namespace {
 using auto_events = court_test;
 
 TEST_F(auto_events, the_built_in_player_taps_through_fever_and_clears_dodge_targets) {
-  place_fever_clock(game());
-  step();
   run().set_auto(true);
   state().fever_mode = 3;
   state().fever_gaze = state().fever_gaze_max;

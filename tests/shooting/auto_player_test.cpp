@@ -1,3 +1,5 @@
+#include <set>
+
 #include "match/match_test.h"
 
 namespace hooplane {
@@ -41,16 +43,62 @@ TEST_F(auto_play, clears_an_arena_without_a_miss_or_a_lost_ball) {
   }
 }
 
-// The last arena's stages bring night, danger and rolling balls just ahead of long balls.
-TEST_F(auto_play, clears_the_stages_of_the_last_arena) {
-  for (const int stage : {3, 4, 5}) {
-    SCOPED_TRACE(stage);
-    start_run({.stage_mode = true, .arena = 4, .stage = stage});
-    wait_for_loading();
-    run().set_auto(true);
-    step_until([&] { return state().game_over >= 80 || !state().alive(); }, 8000);
-    EXPECT_TRUE(state().alive());
-    EXPECT_EQ(played(sound::wv_fail_ball), 0);
+// Every stage of every arena, with its night, danger and rolling balls just ahead of long balls, is cleared.
+TEST_F(auto_play, clears_all_twenty_stages) {
+  for (int arena = 1; arena <= stage_arenas; ++arena) {
+    for (int stage = 1; stage <= stages_per_arena; ++stage) {
+      SCOPED_TRACE(testing::Message() << arena << " - " << stage);
+      start_run({.stage_mode = true, .arena = arena, .stage = stage});
+      wait_for_loading();
+      run().set_auto(true);
+      step_until([&] { return state().game_over >= 80 || !state().alive(); }, 8000);
+      EXPECT_TRUE(state().alive());
+      EXPECT_EQ(state().game_over, 81);
+      EXPECT_EQ(played(sound::wv_fail_ball), 0);
+    }
+  }
+}
+
+// In a two-hoop quarter at each lane speed up to 30, in both columns, every ball is caught from either side,
+// rolling balls and long balls through to their end balls alike.
+TEST_F(auto_play, catches_from_both_sides_at_every_speed) {
+  for (int speed = 12; speed <= 30; ++speed) {
+    for (const bool hell : {false, true}) {
+      if (hell ? speed < 20 : speed > 28) continue;  // Each column's own range of speeds.
+      SCOPED_TRACE(testing::Message() << speed << (hell ? " hell" : ""));
+      start_run({.hell = hell, .arena = hell ? 1 : 2});
+      wait_for_loading();
+      for (int quarter = 2; quarter <= 5; ++quarter) {
+        end_clock();
+        step_alive_until([&] { return state()._quarter == quarter; });
+      }
+      run().set_auto(true);
+      std::set<std::pair<std::string_view, bool>> caught;  // Kind and whether it came from the right.
+      double health = state().hurt_gaze;
+      int lost = 0;
+      // Long balls come by chance: play the two-hoop quarter again until each kind has come from each side.
+      for (int tries = 0; tries < 4 && caught.size() < 4; ++tries) {
+        state().ball_speed = speed;
+        step_until(
+            [&] {
+              for (const ball& each : game().all<ball>())
+                if (each.success) caught.insert({"ball", each.right_cr});
+              for (const long_ball& each : game().all<long_ball>())
+                if (each.success) caught.insert({"long_ball", each.right_cr});
+              if (health - state().hurt_gaze > 20) ++lost;
+              health = state().hurt_gaze;
+              return state().game_over > 0 || !state().alive();
+            },
+            1500);
+        EXPECT_EQ(state().ball_speed, speed);
+        EXPECT_GT(state().game_over, 0);
+        state()._quarter = 4;
+        step_until([&] { return state()._quarter == 5 && state().game_over == 0; });
+      }
+      EXPECT_EQ(lost, 0);
+      EXPECT_EQ(played(sound::wv_fail_ball), 0);
+      EXPECT_EQ(caught.size(), 4u);
+    }
   }
 }
 

@@ -114,6 +114,28 @@ TEST_F(catch_test, an_edge_release_scores_seven_times_in_ten_and_is_late_or_fast
   EXPECT_NEAR(scored, tries * 71 / 101, 25);
   EXPECT_GT(late, 0);
   EXPECT_GT(fast, 0);
+
+  // Right at the outer edge a ball is still shot at; just beyond it, it is under the catch point but out of
+  // reach, and rolls on with no miss.
+  for (const double dx : {99.0, -99.0}) {
+    quiet_lane();
+    clear_reactions();
+    const ball& edge = still_ball(dx);
+    hold_and_release();
+    EXPECT_TRUE(edge.destroy) << dx;
+  }
+  for (const double dx : {100.5, -100.5}) {
+    SCOPED_TRACE(dx);
+    quiet_lane();
+    clear_reactions();
+    const ball& beyond = still_ball(dx);
+    hold_and_release();
+    EXPECT_FALSE(beyond.destroy);
+    EXPECT_FALSE(exists("coach_fail"));
+    step(2);
+    EXPECT_FALSE(exists("basket_ball_fail"));
+    EXPECT_EQ(fails(), 0);
+  }
 }
 
 TEST_F(catch_test, a_click_shorter_than_a_step_is_judged_in_the_step_of_its_release) {

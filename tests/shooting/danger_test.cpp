@@ -42,20 +42,21 @@ TEST_F(danger_test, a_dodged_block_costs_nothing) {
   tap(dodge.position);
   EXPECT_EQ(state().scores, score + 10);
   EXPECT_DOUBLE_EQ(spot->dangerous_walk_x, dodge.position.x);
-  spot->position.x = spot->dangerous_walk_x;
+  const double health = state().hurt_gaze;
   step_until([&] { return blocks() > 0; }, 60);
   step_until([&] { return blocks() == 0; }, 200);
-  EXPECT_DOUBLE_EQ(state().hurt_gaze, base_health);
+  EXPECT_NEAR(state().hurt_gaze, health, 1);  // At most the drain of the steps after the event.
   EXPECT_GE(count("segment"), 2);
 }
 
 TEST_F(danger_test, an_undodged_block_hurts_and_breaks_on_the_player) {
   put_up_target();
+  const double health = state().hurt_gaze;  // The event holds the drain.
   step_until([&] { return blocks() > 0; }, 60);
   step_until([&] { return blocks() == 0; }, 200);
-  EXPECT_DOUBLE_EQ(state().hurt_gaze, base_health - 30);
+  EXPECT_DOUBLE_EQ(state().hurt_gaze, health - 30);
   step(2);  // The miss reaction takes the rest.
-  EXPECT_DOUBLE_EQ(state().hurt_gaze, base_health - 45);
+  EXPECT_DOUBLE_EQ(state().hurt_gaze, health - 45);
   EXPECT_GE(count("segment"), 2);
   EXPECT_GE(played(sound::wv_break_0) + played(sound::wv_break_1), 1);
 }
@@ -64,11 +65,12 @@ TEST_F(danger_test, a_defence_stat_softens_the_hit) {
   state().HAIR_DF_STAT = 10;
   state().sum_stats();
   put_up_target();
+  const double health = state().hurt_gaze;
   step_until([&] { return blocks() > 0; }, 60);
   step_until([&] { return blocks() == 0; }, 200);
   step(2);
   EXPECT_GT(state().DF_STAT, 0);
-  EXPECT_NEAR(state().hurt_gaze, base_health - 45 + 2 * state().DF_STAT, 1e-9);
+  EXPECT_NEAR(state().hurt_gaze, health - 45 + 2 * state().DF_STAT, 1e-9);
 }
 
 TEST_F(danger_test, fever_or_a_health_out_ends_the_event) {

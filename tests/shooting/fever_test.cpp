@@ -8,11 +8,7 @@ namespace {
 
 class fever_test : public court_test {
 protected:
-  void SetUp() override {
-    court_test::SetUp();
-    place_fever_clock(game());
-    step();
-  }
+  void SetUp() override { court_test::SetUp(); }
 
   /// The controller's hand-over opens the tap areas on fever's first step.
   void start_fever() {
@@ -66,13 +62,20 @@ TEST_F(fever_test, each_new_press_in_an_area_scores_and_throws) {
   EXPECT_EQ(state().scores, before + 3 * (4 + state().FEVER_STAT));
 }
 
-TEST_F(fever_test, a_rest_pause_ends_after_48_steps_whatever_became_of_the_tired_avatar) {
-  start_fever();
-  state().fever_gaze = 3;
-  step_until([&] { return state().fever_tired; }, 10);
-  const int rest = step_until([&] { return !state().fever_tired; }, 200);
-  EXPECT_LE(rest, 48);
-  step_until([&] { return !spot->mouse_button_ok; }, 31);
+TEST_F(fever_test, a_rest_pause_lasts_the_tired_avatars_48_steps_whatever_became_of_it) {
+  for (const bool taken_away : {false, true}) {
+    SCOPED_TRACE(taken_away);
+    start_fever();
+    state().fever_gaze = 3;
+    step_until([&] { return state().fever_tired; }, 10);
+    step();  // The tired avatar takes its request.
+    if (taken_away) {
+      for (actor* each : run().list("basket_ball_fail")) each->remove();
+    }
+    EXPECT_EQ(step_until([&] { return !state().fever_tired; }, 200), 48);
+    EXPECT_EQ(step_until([&] { return !spot->mouse_button_ok; }, 40), 30);
+    step_until([&] { return !exists("ball_cleaner") && !exists("fever_touch_button"); }, 100);
+  }
 }
 
 TEST_F(fever_test, leaving_the_scene_ends_fever_and_danger) {

@@ -50,7 +50,8 @@ void draw_video(draw_list& list, const card& shown, language tongue) {
       {"Watch to the end for your reward", "最後まで見るとごほうび", "끝까지 보면 보상을 받아요"}, {640, 52},
       1.1, cream);
   list.draw(sprite::spr_card_video, screen);
-  const words sponsor = shown.kind == card_kind::video
+  const words sponsor = shown.test ? words{"Test video", "テスト動画", "테스트 동영상"}
+                        : shown.kind == card_kind::video
                             ? words{"Sponsored video", "スポンサー動画", "스폰서 동영상"}
                             : words{"Partner video", "パートナー動画", "파트너 동영상"};
   say(list, tongue, sponsor, screen + vec2{0, 176}, 0.62, cream, 180);

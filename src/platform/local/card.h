@@ -16,7 +16,8 @@ struct card {
   static constexpr int video_steps = 5 * steps_a_second;
 
   card_kind kind;
-  int age = 0;  ///< In steps.
+  bool test = false;  ///< A video of the service's test mode.
+  int age = 0;        ///< In steps.
   bool close_held = false;
 
   constexpr bool is_video() const { return kind == card_kind::video || kind == card_kind::second_video; }

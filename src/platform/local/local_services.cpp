@@ -44,9 +44,9 @@ void local_services::draw(draw_list& list) const {
   draw_card(list, cards_.front(), tongue_, bests);
 }
 
-bool local_services::open(card_kind kind) {
+bool local_services::open(card_kind kind, bool test) {
   if (std::ranges::count(cards_, kind, &card::kind) > 0) return false;
-  cards_.push_back({kind});
+  cards_.push_back({.kind = kind, .test = test});
   return true;
 }
 
@@ -56,7 +56,7 @@ void local_services::local_videos::connect() {
 }
 
 void local_services::local_videos::show() {
-  if (ready()) host.open(kind);
+  if (ready()) host.open(kind, test_mode);
 }
 
 std::optional<video_end> local_services::local_videos::take_result() { return std::exchange(result, {}); }

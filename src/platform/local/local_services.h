@@ -28,6 +28,7 @@ public:
 
   bool card_showing() const { return !cards_.empty(); }
   bool video_showing() const { return card_showing() && cards_.front().is_video(); }
+  bool test_video_showing() const { return video_showing() && cards_.front().test; }
 
   /// Does nothing unless a video is showing.
   void end_video(video_end how);
@@ -50,12 +51,14 @@ private:
     local_videos(local_services& host, card_kind kind) : host(host), kind(kind) {}
     void connect() override;
     bool ready() const override { return connected; }
+    void set_test_mode(bool on) override { test_mode = on; }
     void show() override;
     std::optional<video_end> take_result() override;
 
     local_services& host;
     card_kind kind;
     bool connected = false;
+    bool test_mode = false;
     std::optional<video_end> result;
   };
 
@@ -83,7 +86,7 @@ private:
   };
 
   /// Cards asked for together show in turn; asking twice for the same one shows it once.
-  bool open(card_kind kind);
+  bool open(card_kind kind, bool test = false);
 
   language tongue_;
   bool online_;
