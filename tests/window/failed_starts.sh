@@ -41,8 +41,15 @@ expect_success "--help" "$game" --help
 expect_success "--version" "$game" --version
 
 rm "$work/prefix/share/hooplane/art/logo/tarvel/atlas.json"
-expect_failure "a missing asset" xvfb-run -a -s "-screen 0 1280x720x24" "$game" --saves "$work/saves"
-grep -q 'missing asset' "$work/stderr" || { echo "the missing asset was not named" && failures=$((failures + 1)); }
+# Only the game's own stderr counts, not that of the display server around it.
+status=0
+xvfb-run -a -s "-screen 0 1280x720x24" bash -c 'timeout 60 "$0" --saves "$1" 2>"$2"' \
+  "$game" "$work/saves" "$work/game_stderr" >/dev/null 2>&1 || status=$?
+if ((status == 0 || status == 124)) || [[ $(wc -l <"$work/game_stderr") != 1 ]] ||
+  ! grep -q 'missing asset' "$work/game_stderr"; then
+  echo "a missing asset: status $status:" && cat "$work/game_stderr"
+  failures=$((failures + 1))
+fi
 
 ((failures == 0)) && echo "every failed start said why in one line and left with a non-zero status"
 exit $((failures > 0))
