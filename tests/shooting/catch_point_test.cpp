@@ -169,6 +169,37 @@ TEST_F(catch_test, a_walking_tap_scores_the_ball_near_and_misses_on_an_empty_lan
   step();
   EXPECT_EQ(fails(), 1);
   EXPECT_NEAR(state().hurt_gaze, health - 15, 0.5);
+
+  // Two fingers down in one step on a ball: it is shot once, and the second finger is not a miss.
+  step(15);
+  clear_reactions();
+  const ball& both = still_ball(-20);
+  game().touches().press(0, {400, 360});
+  press({800, 360}, 2);
+  EXPECT_TRUE(both.success);
+  EXPECT_TRUE(launcher(game())->shot.running());
+  EXPECT_FALSE(launcher(game())->second_shot.running());
+  EXPECT_EQ(count("coach_fail"), 0);
+  release(0);
+  release(2);
+  step(2);
+  EXPECT_EQ(fails(), 1);
+
+  // Two on an empty lane: both are misses, and the second reaction takes the place of the first, so that
+  // health is charged once.
+  clear_lane(game());
+  step();
+  clear_reactions();
+  const double before = state().hurt_gaze;
+  game().touches().press(0, {400, 360});
+  press({800, 360}, 2);
+  EXPECT_EQ(count("coach_fail"), 2);
+  EXPECT_EQ(count("basket_ball_fail"), 1);
+  release(0);
+  release(2);
+  step(2);
+  EXPECT_EQ(fails(), 2);
+  EXPECT_NEAR(state().hurt_gaze, before - 15, 0.5);
 }
 
 TEST_F(catch_test, a_long_ball_held_through_scores_its_end_ball_with_a_big_shot) {
