@@ -131,8 +131,11 @@ int main(int argc, char** argv) try {
   command_line.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
   try {
     command_line.parse(argc, argv);
+  } catch (const CLI::Success& asked) {
+    return command_line.exit(asked);
   } catch (const CLI::ParseError& problem) {
-    return command_line.exit(problem);
+    std::cerr << "hooplane: " << problem.what() << " (see --help)\n";
+    return problem.get_exit_code();
   }
   options.device.online = !offline;
   return hooplane::play(options);

@@ -2,6 +2,7 @@
 // frame, the launch to the first picture and the memory. Each run measures one of the two and prints one line
 // of numbers; `./dev bench` runs both and writes the ratios.
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -39,13 +40,10 @@ double peak_megabytes() {
   return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
-double resident_megabytes() {
-  long pages = 0, resident = 0;
-  if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
-    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
-    std::fclose(statm);
-  }
-  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024 * 1024);
+/// What is allocated and not freed, textures of the software renderer included.
+double heap_megabytes() {
+  const struct mallinfo2 heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024 * 1024);
 }
 
 struct frame_times {
@@ -114,6 +112,7 @@ struct game_under_test {
                    {.saves = "", .seed = 1}};
 
   void draw() {
+    speakers.update(clock_type::now());
     renderer& painter = window.painter();
     painter.begin_picture();
     painter.render(game.picture());
@@ -186,16 +185,28 @@ int busy_game() {
     std::this_thread::sleep_until(pace.next());
   }
 
-  // Half an hour of game time and fifty restarts, drawn once a second of it.
-  const double before = resident_megabytes();
+  // Half an hour of game time and fifty restarts of the same arena, drawn once a second of it. The heap is
+  // read just before each restart, so that a leak shows as a rise from the first restarts to the last, while
+  // the sheets that come and go within a quarter, and what the allocator keeps for later, do not.
+  std::vector<double> at_restarts;
   constexpr int half_hour = 30 * 60 * steps_per_second;
   for (int step = 0; step < half_hour; ++step) {
     state.hurt_gaze = state.hurt_gaze_max;
-    if (step % (half_hour / 50) == 0) under_test.game.go_to(restart_scenes);
+    if (step % (half_hour / 50) == 0) {
+      at_restarts.push_back(heap_megabytes());
+      state.play_ground = 20;
+      under_test.game.go_to(restart_scenes);
+    }
     under_test.game.step();
     if (step % steps_per_second == 0) under_test.draw();
   }
-  const double after = resident_megabytes();
+  const auto middle_of = [](std::vector<double> some) {
+    std::ranges::sort(some);
+    return some[some.size() / 2];
+  };
+  const std::size_t tenth = at_restarts.size() / 10;
+  const double before = middle_of({at_restarts.begin() + 1, at_restarts.begin() + 1 + tenth});
+  const double after = middle_of({at_restarts.end() - tenth, at_restarts.end()});
 
   std::cout << "game frame_ms " << times.mean() << " frame_p99_ms " << times.percentile(0.99)
             << " frame_worst_ms " << times.worst() << " paced_steps_a_second " << steps / 10.0

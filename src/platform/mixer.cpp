@@ -51,13 +51,6 @@ mixer::mixer() : gains_(sound_table().size()) {
   Mix_Init(MIX_INIT_OGG);
   Mix_AllocateChannels(voices);
   open_ = true;
-  for (std::size_t each = 0; each < sound_table().size(); ++each) {
-    const auto clip = static_cast<sound>(each);
-    if (streams(clip)) continue;
-    const std::string file = sound_file(clip).string();
-    effects_[each].reset(Mix_LoadWAV(file.c_str()));
-    if (!effects_[each]) throw std::runtime_error("cannot load " + file + ": " + Mix_GetError());
-  }
 }
 
 mixer::~mixer() {
@@ -76,7 +69,7 @@ void mixer::start(sound clip, int priority, bool looping) {
   if (streams(clip)) return start_music(clip, looping);
   const int slot = free_voice(priority);
   if (slot < 0) return;
-  Mix_Chunk* chunk = effects_[static_cast<std::size_t>(clip)].get();
+  Mix_Chunk* chunk = effect(clip);
   Mix_Volume(slot, volume_of(gain_now(clip)));
   if (Mix_PlayChannel(slot, chunk, looping ? -1 : 0) < 0) return;
   voices_[static_cast<std::size_t>(slot)] = {clip, priority, true};
@@ -90,6 +83,16 @@ void mixer::start_music(sound clip, bool looping) {
   music_on_ = true;
   Mix_VolumeMusic(volume_of(gain_now(clip)));
   Mix_PlayMusic(music_.get(), looping ? -1 : 1);
+}
+
+Mix_Chunk* mixer::effect(sound clip) {
+  auto& chunk = effects_[static_cast<std::size_t>(clip)];
+  if (!chunk) {
+    const std::string file = sound_file(clip).string();
+    chunk.reset(Mix_LoadWAV(file.c_str()));
+    if (!chunk) throw std::runtime_error("cannot load " + file + ": " + Mix_GetError());
+  }
+  return chunk.get();
 }
 
 int mixer::free_voice(int priority) {
@@ -165,6 +168,14 @@ int mixer::voices_playing(sound clip) const {
 }
 
 void mixer::update(std::chrono::steady_clock::time_point now) {
+  if (open_) {
+    for (; next_to_load_ < effects_.size(); ++next_to_load_) {
+      const auto clip = static_cast<sound>(next_to_load_);
+      if (streams(clip) || effects_[next_to_load_]) continue;
+      effect(clip);
+      break;
+    }
+  }
   const auto before = now_;
   now_ = now;
   for (std::size_t each = 0; each < gains_.size(); ++each) {

@@ -29,7 +29,7 @@ public:
   void stop_all() override;
   void set_gain(sound clip, double gain, std::chrono::milliseconds fade) override;
 
-  /// Moves the fades on. Call it once a frame.
+  /// Moves the fades on, and loads one more effect. Call it once a frame.
   void update(std::chrono::steady_clock::time_point now);
 
   bool silent() const { return !open_; }
@@ -62,13 +62,18 @@ private:
 
   void start(sound clip, int priority, bool looping) override;
   void start_music(sound clip, bool looping);
+  Mix_Chunk* effect(sound clip);
   int free_voice(int priority);
   double gain_now(sound clip) const;
   void apply_gain(sound clip);
 
   bool open_ = false;
-  std::vector<std::unique_ptr<Mix_Chunk, chunk_release>> effects_;  ///< By sound; empty for music.
-  std::vector<fade> gains_;                                         ///< By sound.
+  std::vector<std::unique_ptr<Mix_Chunk, chunk_release>>
+      effects_;  ///< By sound; empty for the streamed tracks.
+  /// Decoding every effect at once would hold up the first picture, so they come one a frame, each
+  /// sooner if it is played first. All are in long before a quarter can start.
+  std::size_t next_to_load_ = 0;
+  std::vector<fade> gains_;  ///< By sound.
   std::array<voice, voices> voices_{};
   std::unique_ptr<_Mix_Music, music_release> music_;
   sound playing_music_{};

@@ -13,6 +13,9 @@ constexpr double ball_mass = 6.25e-5;
 constexpr double across_impulse = 0.000105;
 constexpr double upward_impulse = 0.00016;
 
+/// Deeper than the view reaches, however far it widens.
+constexpr double lost_below = 3 * scene_size.y;
+
 /// Smaller than its picture, so that the rim lets an accurate shot through.
 constexpr double ball_radius = 13;
 
@@ -45,6 +48,11 @@ public:
 
 protected:
   thrown_ball() { depth = layer::thrown_balls; }
+
+  /// Past the court's edge, or through the floor once the lane's body has gone, a ball falls for as long as
+  /// the run lasts, costing the physics a step each step; it goes once no view can reach it, where its flash
+  /// would be out of sight.
+  bool lost() const { return position.y > lost_below; }
 
   /// Once, on meeting a rim or a net.
   void sound_on_hoop(sound clip) {
@@ -99,6 +107,7 @@ private:
   void on_create() override { attach_body(ball_body(solid::shot_ball)); }
 
   void on_step() override {
+    if (lost()) return discard();
     sound_on_hoop(sound::wv_ball_goal);
     if (state().dangerous_stage && first_in<dangerous_block_p>(rect::around(position, {100, 50}))) {
       return remove();
@@ -148,6 +157,7 @@ public:
 
 private:
   void on_step() override {
+    if (lost()) return discard();
     const rect box = rect::around(position, {35, 35});
     if (!collision_check && (first_in<down_block>(box) || first_in<player_solid>(box))) {
       audio().play(sound::wv_ball_goal);

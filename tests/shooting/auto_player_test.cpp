@@ -1,4 +1,5 @@
 #include <set>
+#include <string>
 
 #include "match/match_test.h"
 
@@ -55,6 +56,11 @@ TEST_F(auto_play, clears_all_twenty_stages) {
       EXPECT_TRUE(state().alive());
       EXPECT_EQ(state().game_over, 81);
       EXPECT_EQ(played(sound::wv_fail_ball), 0);
+      // The results rate the stage by its score: the built-in player earns a star at least.
+      EXPECT_LT(step_until([&] { return exists("reward_ui"); }, 60), 60);
+      step(2);
+      const auto stars = stored({"stage_clear", "star " + std::to_string(arena), std::to_string(stage)});
+      EXPECT_GE(stars.value_or(0), 1);
     }
   }
 }

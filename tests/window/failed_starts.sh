@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# A start that cannot go on (a bad option, no display, a missing asset) says why in one line on stderr and leaves
+# with a non-zero status; --help and --version answer on stdout and leave with status 0.
+set -uo pipefail
+build=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+# expect_failure WHY COMMAND...: one line on stderr, nothing on stdout, a non-zero status other than a timeout's.
+expect_failure() {
+  local why=$1 status=0
+  shift
+  timeout 60 "$@" >"$work/stdout" 2>"$work/stderr" || status=$?
+  local lines
+  lines=$(wc -l <"$work/stderr")
+  if ((status == 0 || status == 124)) || [[ $lines != 1 || -s $work/stdout ]]; then
+    echo "$why: status $status, $lines line(s) on stderr:" && cat "$work/stderr" "$work/stdout"
+    failures=$((failures + 1))
+  fi
+}
+
+expect_success() {
+  local why=$1
+  shift
+  if ! "$@" >"$work/stdout" 2>"$work/stderr" || [[ -s $work/stderr || ! -s $work/stdout ]]; then
+    echo "$why failed:" && cat "$work/stderr"
+    failures=$((failures + 1))
+  fi
+}
+
+cmake --install "$build" --prefix "$work/prefix" >/dev/null
+game=$work/prefix/bin/hooplane
+export SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0
+
+expect_failure "an unknown option" "$game" --bogus
+expect_failure "an option without its value" "$game" --saves
+expect_failure "a stray argument" "$game" stray
+expect_failure "no display" env DISPLAY= SDL_VIDEODRIVER=x11 "$game" --saves "$work/saves"
+expect_success "--help" "$game" --help
+expect_success "--version" "$game" --version
+
+rm "$work/prefix/share/hooplane/art/logo/tarvel/atlas.json"
+# Only the game's own stderr counts, not that of the display server around it.
+status=0
+xvfb-run -a -s "-screen 0 1280x720x24" bash -c 'timeout 60 "$0" --saves "$1" 2>"$2"' \
+  "$game" "$work/saves" "$work/game_stderr" >/dev/null 2>&1 || status=$?
+if ((status == 0 || status == 124)) || [[ $(wc -l <"$work/game_stderr") != 1 ]] ||
+  ! grep -q 'missing asset' "$work/game_stderr"; then
+  echo "a missing asset: status $status:" && cat "$work/game_stderr"
+  failures=$((failures + 1))
+fi
+
+((failures == 0)) && echo "every failed start said why in one line and left with a non-zero status"
+exit $((failures > 0))
