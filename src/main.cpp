@@ -43,8 +43,8 @@ public:
     }
     input& touches = game_.touches();
     switch (event.what) {
-      case kind::press: return touches.press(event.slot, event.at);
-      case kind::move: return touches.move(event.slot, event.at);
+      case kind::press: return touches.press(event.slot, in_view(event.at));
+      case kind::move: return touches.move(event.slot, in_view(event.at));
       case kind::release: return touches.release(event.slot);
       case kind::back: return touches.press_back();
     }
@@ -60,6 +60,14 @@ public:
   }
 
 private:
+  /// The point of the world that is drawn where the finger is, also while the view opens or moves.
+  vec2 in_view(vec2 on_screen) const {
+    const rect& view = game_.objects().view;
+    if (view.width() <= 0 || view.height() <= 0) return on_screen;
+    return {view.left + on_screen.x * view.width() / scene_size.x,
+            view.top + on_screen.y * view.height() / scene_size.y};
+  }
+
   application& game_;
   local_services& local_;
   std::array<vec2, game_window::fingers> last_{};
