@@ -186,8 +186,8 @@ int busy_game() {
   }
 
   // Half an hour of game time and fifty restarts of the same arena, drawn once a second of it. The heap is
-  // read just before each restart, so that a leak shows as a rise from the first restarts to the last, while
-  // the sheets that come and go within a quarter, and what the allocator keeps for later, do not.
+  // read just before each restart. What a quarter holds swings it by tens of megabytes from one restart to
+  // the next, so a leak shows as a rise of its floor, from the first ten restarts to the last ten.
   std::vector<double> at_restarts;
   constexpr int half_hour = 30 * 60 * steps_per_second;
   for (int step = 0; step < half_hour; ++step) {
@@ -200,13 +200,9 @@ int busy_game() {
     under_test.game.step();
     if (step % steps_per_second == 0) under_test.draw();
   }
-  const auto middle_of = [](std::vector<double> some) {
-    std::ranges::sort(some);
-    return some[some.size() / 2];
-  };
-  const std::size_t tenth = at_restarts.size() / 10;
-  const double before = middle_of({at_restarts.begin() + 1, at_restarts.begin() + 1 + tenth});
-  const double after = middle_of({at_restarts.end() - tenth, at_restarts.end()});
+  const auto floor_of = [](auto first, auto last) { return *std::min_element(first, last); };
+  const double before = floor_of(at_restarts.begin() + 1, at_restarts.begin() + 11);
+  const double after = floor_of(at_restarts.end() - 10, at_restarts.end());
 
   std::cout << "game frame_ms " << times.mean() << " frame_p99_ms " << times.percentile(0.99)
             << " frame_worst_ms " << times.worst() << " paced_steps_a_second " << steps / 10.0
