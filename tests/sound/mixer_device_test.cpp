@@ -120,5 +120,21 @@ TEST_F(mixer_device, a_fade_reaches_its_gain) {
   EXPECT_EQ(Mix_VolumeMusic(-1), (MIX_MAX_VOLUME + 1) / 3);
 }
 
+// Without a device the game plays on in silence: every call is harmless.
+TEST_F(mixer_device, without_a_device_it_is_silent) {
+  setenv("SDL_AUDIODRIVER", "no such driver", 1);
+  mixer speakers;
+  EXPECT_TRUE(speakers.silent());
+  speakers.set_gain(sound::wv_ball, 3, 1ms);
+  speakers.loop(sound::sd_opening, 1);
+  speakers.loop(sound::wv_dangerous);
+  speakers.play(sound::sd_fail);
+  speakers.update(std::chrono::steady_clock::now());
+  EXPECT_EQ(speakers.voices_playing(sound::wv_dangerous), 0);
+  EXPECT_EQ(speakers.voices_playing(sound::sd_opening), 0);
+  speakers.stop(sound::wv_dangerous);
+  speakers.stop_all();
+}
+
 }  // namespace
 }  // namespace hooplane
