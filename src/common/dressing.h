@@ -1,10 +1,22 @@
 #pragma once
 
+#include <array>
+
 #include "common/game_state.h"
 #include "engine/skeleton.h"
 #include "generated/rigs.h"
 
 namespace hooplane {
+
+/// The poses that the avatar strikes where it is shown off, on the loading screen and the results.
+inline constexpr std::array show_poses{
+    animation::idle_touch,     animation::success_chr,    animation::success_chr2,
+    animation::success_chr3,   animation::fever_chr,      animation::fail_chr,
+    animation::fail_chr2,      animation::success00_chr1, animation::success01_chr1,
+    animation::success02_chr1, animation::success00_chr2, animation::success01_chr2,
+    animation::success02_chr2, animation::success00_chr3, animation::success01_chr3,
+    animation::success02_chr3,
+};
 
 /// Where the avatar's feet are, from the origin that it is drawn at.
 inline constexpr vec2 avatar_feet{-400, -150};

@@ -46,15 +46,6 @@ std::optional<stage_id> played_stage(const game_state& state) {
   return state.stage_mode() && names_a_stage(id) ? std::optional{id} : std::nullopt;
 }
 
-constexpr std::array result_poses{
-    animation::idle_touch,     animation::success_chr,    animation::success_chr2,
-    animation::success_chr3,   animation::fever_chr,      animation::fail_chr,
-    animation::fail_chr2,      animation::success00_chr1, animation::success01_chr1,
-    animation::success02_chr1, animation::success00_chr2, animation::success01_chr2,
-    animation::success02_chr2, animation::success00_chr3, animation::success01_chr3,
-    animation::success02_chr3,
-};
-
 void post_best_scores(game_ref game) {
   game.outside().games.post_score(leaderboard::normal, game.state().best_scores);
   game.outside().games.post_score(leaderboard::hell, game.state().best_hell_scores);
@@ -68,7 +59,7 @@ class reward_player final : public object {
   void on_create() override {
     depth = layer::panels - 1;
     figure = dressed_avatar(worn_outfit(state()));
-    figure.play(random().pick(result_poses));
+    figure.play(random().pick(show_poses));
     reseed();
     image = random().integer(0, 20);
   }

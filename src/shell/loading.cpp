@@ -10,21 +10,12 @@
 namespace hooplane {
 namespace {
 
-constexpr std::array loading_poses{
-    animation::idle_touch,     animation::success_chr,    animation::success_chr2,
-    animation::success_chr3,   animation::fever_chr,      animation::fail_chr,
-    animation::fail_chr2,      animation::success00_chr1, animation::success01_chr1,
-    animation::success02_chr1, animation::success00_chr2, animation::success01_chr2,
-    animation::success02_chr2, animation::success00_chr3, animation::success01_chr3,
-    animation::success02_chr3,
-};
-
 /// The player's own avatar, dressed as worn and caught in one of its poses.
 class loading_chr final : public object {
   void on_create() override {
     depth = layer::loading - 1;
     dress(avatar, worn_outfit(state()));
-    avatar.play(decor().pick(loading_poses));
+    avatar.play(decor().pick(show_poses));
   }
 
   void on_step() override { avatar.advance(); }
