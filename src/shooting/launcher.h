@@ -33,6 +33,8 @@ private:
 
   void on_shot();
   void on_second_shot();
+  /// Aims and throws a shot ball; the first shot also pays a big shot that is owed.
+  void throw_ball(bool owes_big_shot);
   void on_missing_shot();
   void on_fever_shot();
 

@@ -251,25 +251,20 @@ void ball_control::aim() {
   pos_y = pos_game_target / (33 - (position.y - 400) / 33);
 }
 
-void ball_control::on_shot() {
+void ball_control::on_shot() { throw_ball(true); }
+
+void ball_control::on_second_shot() { throw_ball(false); }
+
+void ball_control::throw_ball(bool owes_big_shot) {
   aim();
   auto& thrown = create<ball_physics>(position);
   thrown.ball_select = static_cast<ball_kind>(ball_select);
   thrown.pos = pos * across_impulse;
   thrown.pos_y = pos_y * upward_impulse;
-  if (big_ball > 0) {
+  if (owes_big_shot && big_ball > 0) {
     thrown.big_ball = true;
     --big_ball;
   }
-  thrown.launch(20);
-}
-
-void ball_control::on_second_shot() {
-  aim();
-  auto& thrown = create<ball_physics>(position);
-  thrown.ball_select = static_cast<ball_kind>(ball_select);
-  thrown.pos = pos * across_impulse;
-  thrown.pos_y = pos_y * upward_impulse;
   thrown.launch(20);
 }
 

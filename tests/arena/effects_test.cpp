@@ -71,19 +71,16 @@ TEST_F(effects, shards_tile_the_broken_picture) {
 #include "match/match.h"
 #include "match/match_test.h"
 #include "shooting/catch_point.h"
+#include "shooting/events_fixture.h"
 
 namespace hooplane {
 namespace {
 
 /// The first quarter of a run with its input open and nothing on the lane.
-class scored_sprays : public match_test {
+class scored_sprays : public court_test {
 protected:
   void SetUp() override {
-    start_run();
-    wait_for_loading();
-    step_until([&] { return !catch_point(game())->mouse_button_ok; });
-    controller().spawner.stop();
-    state().quarter_timer = quarter_length;
+    court_test::SetUp();
     state().ball_speed = 0;
     state().ball_minus_speed = 0;
   }
