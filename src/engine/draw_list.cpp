@@ -9,6 +9,11 @@ bool shows(std::string_view text, const text_style& style) {
   return !text.empty() && style.alpha > 0 && style.scale.x != 0 && style.scale.y != 0;
 }
 
+int wrapped_frame(sprite picture, int frame) {
+  const int frames = info(picture).frames;
+  return frame >= 0 && frame < frames ? frame : (frame % frames + frames) % frames;
+}
+
 }  // namespace
 
 void draw_list::draw(sprite picture, vec2 at, const sprite_style& style) {
@@ -19,9 +24,12 @@ void draw_list::draw(sprite picture, vec2 at, const sprite_style& style) {
 void draw_list::draw(const sprite_command& command) {
   if (command.alpha <= 0) return;
   auto& added = std::get<sprite_command>(commands_.emplace_back(command));
-  const int frames = info(command.picture).frames;
-  if (added.frame < 0 || added.frame >= frames) added.frame = (added.frame % frames + frames) % frames;
+  added.frame = wrapped_frame(command.picture, command.frame);
   added.alpha = std::min(added.alpha, 1.0);
+}
+
+void draw_list::hold(sprite picture, int frame) {
+  held_sprites_.push_back({picture, wrapped_frame(picture, frame)});
 }
 
 void draw_list::draw_part(sprite picture, const rect& part, vec2 at, const sprite_style& style) {
@@ -39,8 +47,9 @@ void draw_list::write(const sprite_font& face, std::string_view text, vec2 at, c
   if (shows(text, style)) commands_.emplace_back(text_command{&face, std::string(text), at, style});
 }
 
-void draw_list::restart(const rect& view) {
+void draw_list::restart(const rect& view, std::optional<int> scene) {
   view_ = view;
+  scene_ = scene;
   clip_.reset();
   commands_.clear();
   held_sprites_.clear();

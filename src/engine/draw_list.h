@@ -94,6 +94,12 @@ struct end_layer_command {
 using draw_command = std::variant<sprite_command, text_command, triangle_command, clip_command,
                                   begin_layer_command, end_layer_command>;
 
+/// A sprite that a picture keeps in memory: all its frames, or one.
+struct held_sprite {
+  sprite picture;
+  std::optional<int> frame;
+};
+
 /// One step's picture, back to front. The game fills it; the platform renders it, or nobody does.
 class draw_list {
 public:
@@ -126,16 +132,20 @@ public:
     commands_.emplace_back(end_layer_command{alpha});
   }
 
-  /// Keeps art in memory though this step does not draw it, so that it never loads in the middle of play.
-  void hold(sprite picture) { held_sprites_.push_back(picture); }
+  /// Keeps art in memory though this step does not draw it, so that it never loads in the middle of play:
+  /// every frame of a sprite, one frame of it, or a whole folder.
+  void hold(sprite picture) { held_sprites_.push_back({picture, std::nullopt}); }
+  void hold(sprite picture, int frame);
   void hold(art_group group) { held_groups_.push_back(group); }
 
-  /// Starts a new picture of `view`, the part of the scene that fills the window.
-  void restart(const rect& view = scene_bounds);
+  /// Starts a new picture of `view`, the part of the scene that fills the window, drawn by the `scene`th
+  /// scene since the launch; a picture of no scene has none.
+  void restart(const rect& view = scene_bounds, std::optional<int> scene = {});
 
   const rect& view() const { return view_; }
+  std::optional<int> scene() const { return scene_; }
   std::span<const draw_command> commands() const { return commands_; }
-  std::span<const sprite> held_sprites() const { return held_sprites_; }
+  std::span<const held_sprite> held_sprites() const { return held_sprites_; }
   std::span<const art_group> held_groups() const { return held_groups_; }
 
 private:
@@ -143,9 +153,10 @@ private:
   void set_clip(const std::optional<rect>& area);
 
   rect view_ = scene_bounds;
+  std::optional<int> scene_;
   std::optional<rect> clip_;
   std::vector<draw_command> commands_;
-  std::vector<sprite> held_sprites_;
+  std::vector<held_sprite> held_sprites_;
   std::vector<art_group> held_groups_;
 };
 

@@ -92,7 +92,7 @@ void world::end_step() {
 }
 
 void world::draw(draw_list& out) {
-  out.restart(view);
+  out.restart(view, scenes_started_);
   draw_queue_.clear();
   std::size_t queued = 0;
   for (std::size_t turn = 0; turn < actors_.size(); ++turn) {
@@ -114,6 +114,7 @@ void world::end_scene() {
 }
 
 void world::start_scene() {
+  ++scenes_started_;
   for_first(actors_.size(), [](actor& each) { each.on_scene_start(); });
 }
 

@@ -70,6 +70,7 @@ private:
   kind_index index_;
   std::vector<draw_turn> draw_queue_;
   std::size_t veterans_ = 0;  ///< How many of the actors are older than this step.
+  int scenes_started_ = 0;
   bool holds_removed_ = false;
 };
 

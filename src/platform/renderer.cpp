@@ -54,8 +54,7 @@ void renderer::begin_picture() {
 }
 
 void renderer::render(const draw_list& list) {
-  for (const art_group group : list.held_groups()) sheets_.hold(group);
-  for (const sprite picture : list.held_sprites()) sheets_.hold(picture);
+  sheets_.prepare(list);
   view_ = list.view();
   if (view_.width() <= 0 || view_.height() <= 0) return;
 

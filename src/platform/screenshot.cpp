@@ -53,8 +53,8 @@ void screenshot_camera::save(const draw_list& list, const std::filesystem::path&
   if (IMG_SavePNG(picture.get(), png.c_str()) != 0) sdl::fail("write " + png.string());
 }
 
-bool screenshot_camera::holds(sprite picture) const {
-  return studio_ && studio_->painter.sheets().holds(picture);
+bool screenshot_camera::holds(sprite picture, std::optional<int> frame) const {
+  return studio_ && studio_->painter.sheets().holds(picture, frame);
 }
 
 }  // namespace hooplane

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/draw_list.h"
@@ -23,8 +24,8 @@ public:
   /// The picture's pixels, row by row.
   std::vector<colour> take(const draw_list& list);
 
-  /// Whether the pictures so far have left the sprite's sheet in memory.
-  bool holds(sprite picture) const;
+  /// Whether the pictures so far have left the sprite in memory: every frame of it, or one.
+  bool holds(sprite picture, std::optional<int> frame = {}) const;
 
 private:
   struct studio;

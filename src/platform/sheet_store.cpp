@@ -2,7 +2,9 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "platform/asset_files.h"
@@ -14,67 +16,132 @@ using nlohmann::json;
 
 rect to_rect(const json& edges) { return {edges.at(0), edges.at(1), edges.at(2), edges.at(3)}; }
 
-sdl::texture load_page(SDL_Renderer* device, const std::filesystem::path& file) {
-  sdl::texture page(sdl::require(IMG_LoadTexture(device, file.c_str()), "load " + file.string()));
-  SDL_SetTextureScaleMode(page.get(), SDL_ScaleModeLinear);
-  return page;
-}
-
-baked_frame to_frame(const json& entry, const std::vector<sdl::texture>& pages) {
-  if (entry.is_null()) return {};
-  SDL_Texture* page = pages.at(entry.at("page")).get();
-  int width = 0;
-  int height = 0;
-  SDL_QueryTexture(page, nullptr, nullptr, &width, &height);
-  const rect texels = to_rect(entry.at("texels"));
-  return {page,
-          {texels.left / width, texels.top / height, texels.right / width, texels.bottom / height},
-          to_rect(entry.at("area")),
-          to_rect(entry.at("ink")),
-          entry.at("opaque")};
-}
-
 }  // namespace
 
-const baked_frame& sheet_store::frame(sprite picture, int index) {
-  return use(info(picture).sheet).frames.at(picture).at(index);
+void sheet_store::prepare(const draw_list& picture) {
+  std::vector<page*> wanted;
+  const auto want_all = [&](sprite each) {
+    for (int frame = 0; frame < info(each).frames; ++frame)
+      if (int place = atlas(info(each).sheet).frames.at(each).at(frame).page; place >= 0)
+        wanted.push_back(&atlas(info(each).sheet).pages[place]);
+  };
+  const auto want = [&](sprite each, int frame) {
+    if (int place = atlas(info(each).sheet).frames.at(each).at(frame).page; place >= 0)
+      wanted.push_back(&atlas(info(each).sheet).pages[place]);
+  };
+  for (const art_group group : picture.held_groups())
+    for (std::size_t index = 0; index < sheet_table().size(); ++index)
+      if (sheet_table()[index].group == group)
+        for (page& each : atlas(index).pages) wanted.push_back(&each);
+  for (const held_sprite& held : picture.held_sprites()) {
+    if (held.frame) {
+      want(held.picture, *held.frame);
+    } else {
+      want_all(held.picture);
+    }
+  }
+  for (const draw_command& command : picture.commands()) {
+    if (const auto* drawn = std::get_if<sprite_command>(&command)) want(drawn->picture, drawn->frame);
+    if (const auto* shape = std::get_if<triangle_command>(&command)) want(shape->picture, shape->frame);
+    if (const auto* text = std::get_if<text_command>(&command))
+      if (const auto* face = std::get_if<const sprite_font*>(&text->face)) want_all((*face)->strip);
+  }
+
+  std::ranges::sort(wanted);
+  wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
+  std::vector<page*> missing;
+  for (page* each : wanted) {
+    each->idle_pictures = 0;
+    if (!each->texture) missing.push_back(each);
+  }
+  if (missing.empty()) return;
+  // Within a scene what goes idle stays a while, for what shows now and then.
+  if (picture.scene() && picture.scene() != scene_cleared_) {
+    scene_cleared_ = picture.scene();
+    for (auto& [index, loaded] : sheets_)
+      for (page& each : loaded.pages)
+        if (each.idle_pictures > 0) each.texture.reset();
+  }
+  // The largest first, so that the decoded copy that each page passes through meets the least memory.
+  std::ranges::sort(missing, std::greater{}, &page::texels);
+  for (page* each : missing) load(*each);
 }
 
-void sheet_store::hold(art_group group) {
-  for (std::size_t index = 0; index < sheet_table().size(); ++index)
-    if (sheet_table()[index].group == group) use(index);
+baked_frame sheet_store::frame(sprite picture, int index) {
+  const placed_frame& placed = atlas(info(picture).sheet).frames.at(picture).at(index);
+  if (placed.page < 0) return {};
+  page& holder = atlas(info(picture).sheet).pages[placed.page];
+  holder.idle_pictures = 0;
+  if (!holder.texture) load(holder);
+  return {holder.texture.get(), placed.texture, placed.area, placed.ink, placed.opaque};
 }
 
 void sheet_store::drop_idle() {
-  for (auto& [index, loaded] : sheets_) ++loaded.idle_pictures;
-  std::erase_if(sheets_, [](const auto& entry) { return entry.second.idle_pictures > idle_pictures_kept; });
+  for (auto& [index, loaded] : sheets_) {
+    for (page& each : loaded.pages)
+      if (++each.idle_pictures > idle_pictures_kept) each.texture.reset();
+  }
 }
 
-sheet_store::sheet& sheet_store::use(std::size_t index) {
-  auto found = sheets_.find(index);
-  if (found == sheets_.end()) found = sheets_.emplace(index, load(index)).first;
-  found->second.idle_pictures = 0;
-  return found->second;
+bool sheet_store::holds(sprite picture, std::optional<int> frame) const {
+  const auto found = sheets_.find(info(picture).sheet);
+  if (found == sheets_.end()) return false;
+  const std::vector<placed_frame>& frames = found->second.frames.at(picture);
+  const auto in_memory = [&](const placed_frame& each) {
+    return each.page < 0 || found->second.pages[each.page].texture;
+  };
+  return frame ? in_memory(frames.at(*frame)) : std::ranges::all_of(frames, in_memory);
 }
 
-sheet_store::sheet sheet_store::load(std::size_t index) const {
+sheet_store::sheet& sheet_store::atlas(std::size_t index) {
+  if (const auto found = sheets_.find(index); found != sheets_.end()) return found->second;
   const sheet_info& source = sheet_table()[index];
   const std::filesystem::path file = sheet_file(source, "atlas.json");
-  SDL_LogDebug(SDL_LOG_CATEGORY_APPLICATION, "loading %s", file.c_str());
   try {
-    const json atlas = json::parse(std::ifstream(file));
+    const json read = json::parse(std::ifstream(file));
     sheet loaded;
-    for (int page = 0; page < atlas.at("pages"); ++page)
-      loaded.pages.push_back(load_page(device_, sheet_file(source, std::to_string(page) + ".png")));
+    for (const json& size : read.at("pages")) {
+      const std::size_t number = loaded.pages.size();
+      const long width = size.at(0);
+      const long height = size.at(1);
+      if (width <= 0 || height <= 0) throw std::runtime_error("damaged asset: " + file.string());
+      loaded.pages.push_back(
+          {sheet_file(source, std::to_string(number) + ".png"), width * height, nullptr, 0});
+    }
     for (std::size_t id = 0; id < sprite_table().size(); ++id) {
       if (sprite_table()[id].sheet != index) continue;
-      for (const json& entry : atlas.at("sprites").at(std::string(sprite_table()[id].name)))
-        loaded.frames[static_cast<sprite>(id)].push_back(to_frame(entry, loaded.pages));
+      std::vector<placed_frame>& frames = loaded.frames[static_cast<sprite>(id)];
+      for (const json& entry : read.at("sprites").at(std::string(sprite_table()[id].name))) {
+        if (entry.is_null()) {
+          frames.emplace_back();
+          continue;
+        }
+        const int number = entry.at("page");
+        const json& size = read.at("pages").at(number);
+        const rect texels = to_rect(entry.at("texels"));
+        const double width = size.at(0);
+        const double height = size.at(1);
+        frames.push_back(
+            {number,
+             {texels.left / width, texels.top / height, texels.right / width, texels.bottom / height},
+             to_rect(entry.at("area")),
+             to_rect(entry.at("ink")),
+             entry.at("opaque")});
+      }
+      if (std::ssize(frames) != sprite_table()[id].frames)
+        throw std::runtime_error("damaged asset: " + file.string());
     }
-    return loaded;
+    return sheets_.emplace(index, std::move(loaded)).first->second;
   } catch (const json::exception&) {
     throw std::runtime_error("damaged asset: " + file.string());
   }
+}
+
+void sheet_store::load(page& wanted) const {
+  SDL_LogDebug(SDL_LOG_CATEGORY_APPLICATION, "loading %s", wanted.file.c_str());
+  wanted.texture.reset(
+      sdl::require(IMG_LoadTexture(device_, wanted.file.c_str()), "load " + wanted.file.string()));
+  SDL_SetTextureScaleMode(wanted.texture.get(), SDL_ScaleModeLinear);
 }
 
 }  // namespace hooplane

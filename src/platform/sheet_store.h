@@ -1,9 +1,12 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/assets.h"
+#include "engine/draw_list.h"
 #include "platform/sdl.h"
 
 namespace hooplane {
@@ -17,7 +20,9 @@ struct baked_frame {
   bool opaque = false;
 };
 
-/// Loads a sheet when it is first wanted, and drops it a little after it was last wanted.
+/// Loads a page of a sheet when a frame on it is first wanted, and drops it a little after it was last
+/// wanted. The first picture of a scene that has to load first lets go of every page that it does not use,
+/// so that the art of the scene before and that of the next are not held at once.
 class sheet_store {
 public:
   /// Long enough to outlast a blinking picture or a change between twin scenes.
@@ -25,27 +30,46 @@ public:
 
   explicit sheet_store(SDL_Renderer* device) : device_(device) {}
 
-  const baked_frame& frame(sprite picture, int index);
-  void hold(sprite picture) { use(info(picture).sheet); }
-  void hold(art_group group);
+  /// Takes in what a picture draws and holds, before it is drawn.
+  void prepare(const draw_list& picture);
+
+  baked_frame frame(sprite picture, int index);
 
   /// Called between pictures.
   void drop_idle();
 
-  bool holds(sprite picture) const { return sheets_.contains(info(picture).sheet); }
+  /// Whether the pages that the sprite's frames lie on are in memory: all of them, or that of one frame.
+  bool holds(sprite picture, std::optional<int> frame = {}) const;
 
 private:
-  struct sheet {
-    std::vector<sdl::texture> pages;
-    std::map<sprite, std::vector<baked_frame>> frames;
+  struct page {
+    std::filesystem::path file;
+    long texels = 0;
+    sdl::texture texture;  ///< None while the page is not in memory.
     int idle_pictures = 0;
   };
 
-  sheet& use(std::size_t index);
-  sheet load(std::size_t index) const;
+  struct placed_frame {
+    int page = -1;  ///< None for a frame without ink.
+    rect texture;
+    rect area;
+    rect ink;
+    bool opaque = false;
+  };
+
+  struct sheet {
+    std::vector<page> pages;
+    std::map<sprite, std::vector<placed_frame>> frames;
+  };
+
+  /// Reads a sheet's atlas the first time that it is wanted, and keeps it; its pages load apart.
+  sheet& atlas(std::size_t index);
+  page& page_of(sprite picture, int frame);
+  void load(page& wanted) const;
 
   SDL_Renderer* device_;
   std::map<std::size_t, sheet> sheets_;
+  std::optional<int> scene_cleared_;  ///< The last scene that let go of what it does not use.
 };
 
 }  // namespace hooplane

@@ -31,26 +31,51 @@ public:
   explicit atlas(painter& sheet) {
     for (const sprite_source& sprite : sheet.sprites())
       for (int frame = 0; frame < sprite.frames; ++frame)
-        sprites_[sprite.name].push_back(cut(image(sheet.paint(sprite, frame).get()), sprite, sheet.file()));
-    std::vector<extent> sizes;
-    for (const image& piece : pieces_) {
-      const region padded = piece.bounds().grown(gutter);
-      sizes.push_back({padded.width(), padded.height()});
-    }
-    packed_ = pack(sizes);
+        sprites_[sprite.name].push_back(
+            cut(image(sheet.paint(sprite, frame).get()), sprite, sprite.pages.at(frame), sheet.file()));
+    pack_groups();
   }
 
   void write(const fs::path& folder) const {
     json sprites = json::object();
     for (const auto& [name, frames] : sprites_)
       for (const auto& frame : frames) sprites[name].push_back(frame ? describe(*frame) : json());
-    write_file(folder / "atlas.json", json{{"pages", packed_.pages.size()}, {"sprites", sprites}}.dump());
+    json pages = json::array();
+    for (const extent& page : packed_.pages) pages.push_back({page.width, page.height});
+    write_file(folder / "atlas.json", json{{"pages", pages}, {"sprites", sprites}}.dump());
     for (int page = 0; page < std::ssize(packed_.pages); ++page)
       compose(page).save(folder / (std::to_string(page) + ".png"));
   }
 
 private:
-  std::optional<cut_frame> cut(const image& whole, const sprite_source& sprite, const fs::path& file) {
+  /// Each page group on pages of its own, the unnamed group first.
+  void pack_groups() {
+    packed_.placements.resize(pieces_.size());
+    std::vector<std::string> groups(piece_groups_);
+    std::ranges::sort(groups);
+    groups.erase(std::unique(groups.begin(), groups.end()), groups.end());
+    for (const std::string& group : groups) {
+      std::vector<std::size_t> members;
+      std::vector<extent> sizes;
+      for (std::size_t piece = 0; piece < pieces_.size(); ++piece) {
+        if (piece_groups_[piece] != group) continue;
+        const region padded = pieces_[piece].bounds().grown(gutter);
+        members.push_back(piece);
+        sizes.push_back({padded.width(), padded.height()});
+      }
+      const packing packed = pack(sizes);
+      const int first_page = static_cast<int>(packed_.pages.size());
+      packed_.pages.insert(packed_.pages.end(), packed.pages.begin(), packed.pages.end());
+      for (std::size_t member = 0; member < members.size(); ++member) {
+        placement at = packed.placements[member];
+        at.page += first_page;
+        packed_.placements[members[member]] = at;
+      }
+    }
+  }
+
+  std::optional<cut_frame> cut(const image& whole, const sprite_source& sprite, const std::string& group,
+                               const fs::path& file) {
     const region ink = whole.ink();
     if (ink.empty()) return std::nullopt;
     const region kept = sprite.tile ? ink.grown(fringe).within(whole.bounds()) : ink.grown(fringe);
@@ -63,15 +88,17 @@ private:
     const auto in_scene = [&](const region& r) {
       return rect::sized(to_scene(vec2(r.left, r.top)), to_scene.offset(vec2(r.width(), r.height())));
     };
-    return cut_frame{keep(whole.cut(kept)), in_scene(kept), in_scene(ink)};
+    return cut_frame{keep(whole.cut(kept), group), in_scene(kept), in_scene(ink)};
   }
 
-  /// Frames that look the same share their texels.
-  std::size_t keep(image piece) {
+  /// Frames of a page group that look the same share their texels.
+  std::size_t keep(image piece, const std::string& group) {
     piece.bleed();
-    const std::size_t index = std::ranges::find(pieces_, piece) - pieces_.begin();
-    if (index == pieces_.size()) pieces_.push_back(std::move(piece));
-    return index;
+    for (std::size_t index = 0; index < pieces_.size(); ++index)
+      if (piece_groups_[index] == group && pieces_[index] == piece) return index;
+    pieces_.push_back(std::move(piece));
+    piece_groups_.push_back(group);
+    return pieces_.size() - 1;
   }
 
   json describe(const cut_frame& frame) const {
@@ -95,6 +122,7 @@ private:
 
   std::map<std::string, std::vector<std::optional<cut_frame>>> sprites_;
   std::vector<image> pieces_;
+  std::vector<std::string> piece_groups_;  ///< By piece.
   packing packed_;
 };
 

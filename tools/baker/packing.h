@@ -5,8 +5,9 @@
 
 namespace hooplane::baker {
 
-/// The largest texture that every renderer takes.
-inline constexpr int page_limit = 4096;
+/// A side that every renderer takes. A page passes through a decoded copy of itself on its way to the
+/// renderer, so a smaller page also keeps that moment's extra memory small.
+inline constexpr int page_limit = 2048;
 
 struct extent {
   int width = 0;

@@ -8,8 +8,9 @@
 namespace hooplane::baker {
 namespace {
 
-vec2 texel_size(const sprite_source& sprite) {
-  return {std::ceil(sprite.box.width() * sprite.density), std::ceil(sprite.box.height() * sprite.density)};
+vec2 texel_size(const sprite_source& sprite, int frame) {
+  const double density = sprite.densities.at(frame);
+  return {std::ceil(sprite.box.width() * density), std::ceil(sprite.box.height() * density)};
 }
 
 std::string layer_id(const sprite_source& sprite, int frame) {
@@ -17,7 +18,7 @@ std::string layer_id(const sprite_source& sprite, int frame) {
 }
 
 void add_layer(pugi::xml_node root, const sprite_source& sprite, int frame) {
-  const vec2 size = texel_size(sprite);
+  const vec2 size = texel_size(sprite, frame);
   std::ostringstream transform;
   transform.precision(12);
   transform << "scale(" << size.x / sprite.box.width() << ' ' << size.y / sprite.box.height()
@@ -56,7 +57,7 @@ surface painter::paint(const sprite_source& sprite, int frame) {
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text_.data()), text_.size(), &error));
     if (!handle_) fail(file_, error);
   }
-  const vec2 size = texel_size(sprite);
+  const vec2 size = texel_size(sprite, frame);
   surface picture(
       cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(size.x), static_cast<int>(size.y)));
   const context pen(cairo_create(picture.get()));

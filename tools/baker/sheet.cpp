@@ -30,8 +30,19 @@ sprite_source read_sprite(pugi::xml_node element, const fs::path& file) {
   sprite.frames = std::max<int>(1, std::count_if(element.begin(), element.end(), is_frame));
   sprite.box = read_box(element, "data-box", file);
   sprite.hit_box = element.attribute("data-hit") ? read_box(element, "data-hit", file) : sprite.box;
-  sprite.density = element.attribute("data-density").as_double(usual_density);
-  if (!(sprite.density > 0)) throw source_error(file, sprite.name + " needs a data-density above 0");
+  const double density = element.attribute("data-density").as_double(usual_density);
+  const std::string page = element.attribute("data-page").value();
+  for (pugi::xml_node frame : element.children()) {
+    if (!is_frame(frame)) continue;
+    sprite.densities.push_back(frame.attribute("data-density").as_double(density));
+    sprite.pages.emplace_back(frame.attribute("data-page").as_string(page.c_str()));
+  }
+  if (sprite.densities.empty()) {
+    sprite.densities.push_back(density);
+    sprite.pages.push_back(page);
+  }
+  if (!std::ranges::all_of(sprite.densities, [](double each) { return each > 0; }))
+    throw source_error(file, sprite.name + " needs a data-density above 0");
   sprite.tile = element.attribute("data-tile").as_bool();
   return sprite;
 }

@@ -16,7 +16,9 @@ struct sprite_source {
   int frames = 1;
   rect box;
   rect hit_box;
-  double density = 0;  ///< Texels a scene pixel.
+  std::vector<double> densities;  ///< Texels a scene pixel, by frame.
+  std::vector<std::string>
+      pages;  ///< The page group of each frame; frames of other groups never share a page.
   bool tile = false;
 };
 
