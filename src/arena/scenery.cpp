@@ -14,6 +14,11 @@ namespace {
 constexpr int hell_side = -1280;
 constexpr int slide_speed = 65;
 constexpr int slide_settle = 5;
+/// The fever backdrop is this frame of the normal one.
+constexpr int fever_frame = 1;
+/// The frames of every floor.
+constexpr int one_hoop_frame = 0;
+constexpr int two_hoop_frame = 1;
 
 /// Moves an offset toward the side that the mode names, overshooting a little and settling back.
 int slid(int offset, bool hell) {
@@ -113,7 +118,7 @@ private:
     } else {
       draw_halves(out, backdrop_of(dress.backdrop), 0);
     }
-    if (now.in_fever()) draw_halves(out, backdrop_of(theme::normal), 0, 1);
+    if (now.in_fever()) draw_halves(out, backdrop_of(theme::normal), 0, fever_frame);
     hold_what_may_show(out, dress);
   }
 
@@ -124,18 +129,32 @@ private:
       out.hold(pair.left);
       out.hold(pair.right);
     };
+    // The two-hoop floor sits on pages of its own, wanted only in and just before its quarters. The tutorial
+    // turns to it at any lesson.
+    const bool two_hoops_near =
+        now.two_hoop_quarter() || game_state::two_hoop_quarter(now._quarter + 1) || now.tutorial_start_ok;
+    const auto hold_floor = [&](theme look) {
+      for (const sprite half : {floor_of(look).left, floor_of(look).right}) {
+        out.hold(half, one_hoop_frame);
+        if (two_hoops_near) out.hold(half, two_hoop_frame);
+      }
+    };
     hold(backdrop_of(dress.backdrop));
-    hold(floor_of(dress.floor));
-    if (slides_to_hell(now) || stands_beside_hell(now)) {
+    hold_floor(dress.floor);
+    // Only the menus switch hell mode, so a run holds its own side alone: the other shows only while a hell
+    // run's floor slides in at its start, drawn from the first picture.
+    if ((slides_to_hell(now) || stands_beside_hell(now)) && !now.on_court()) {
       hold(backdrop_of(theme::hell));
-      hold(floor_of(theme::hell));
+      hold_floor(theme::hell);
       hold(backdrop_of(slide_theme(now)));
-      hold(floor_of(slide_theme(now)));
+      hold_floor(slide_theme(now));
     }
     if (const crowd_pair crowd = crowd_choice(now); crowd != crowd_pair::none) hold(crowd_of(crowd));
     if (!now.on_court()) return;
 
-    hold(backdrop_of(theme::normal));  // The fever backdrop.
+    const halves fever = backdrop_of(theme::normal);
+    out.hold(fever.left, fever_frame);
+    out.hold(fever.right, fever_frame);
     out.hold(sprite::spr_light);
     // A fever, a bang or a falling block may come in any quarter.
     out.hold(art_group::effects);
@@ -277,7 +296,7 @@ private:
     if (dress.peek && !now.night_mode && scale != 0) draw_peek(out);
 
     const bool two_hoops = now.two_hoop_quarter();
-    const int frame = two_hoops ? 1 : 0;
+    const int frame = two_hoops ? two_hoop_frame : one_hoop_frame;
     out.draw(sprite::spr_coach_body, two_hoops ? vec2{415, 466} : vec2{440, 466});
     out.draw(sprite::spr_coach_w_body, two_hoops ? vec2{780, 466} : vec2{540, 466});
 

@@ -165,7 +165,8 @@ struct game_state {
 
   bool walking_quarter() const { return _quarter == 3 || _quarter == 4 || _quarter == 8 || _quarter == 9; }
   bool standing_quarter() const { return _quarter > 0 && !walking_quarter(); }
-  bool two_hoop_quarter() const { return _quarter == 5 || _quarter == 10; }
+  static constexpr bool two_hoop_quarter(int quarter) { return quarter == 5 || quarter == 10; }
+  bool two_hoop_quarter() const { return two_hoop_quarter(_quarter); }
 
   bool alive() const { return hurt_gaze > 0; }
   bool in_fever() const { return fever_gaze > 0; }

@@ -271,18 +271,83 @@ TEST_F(scenery, the_guide_line_shows_in_walking_quarters_and_keeps_its_state_bet
   EXPECT_FALSE(one("line_sample").visible);
 }
 
+/// A sprite, or one frame of it.
+struct art {
+  sprite picture;
+  std::optional<int> frame{};
+};
+
 TEST_F(scenery, a_scene_holds_what_its_quarters_may_show_and_nothing_else) {
-  enter(3, 0, false, true);
   screenshot_camera camera(screenshot_camera::backend::software);
   camera.take(game().picture());
-  for (const sprite wanted :
-       {sprite::spr_background_japan, sprite::spr_ground_normal, sprite::spr_background_night,
-        sprite::spr_tromzor_eff, sprite::spr_light, sprite::spr_crowd_day, sprite::spr_fever_image}) {
-    EXPECT_TRUE(camera.holds(wanted)) << info(wanted).name;
+  // The title stands beside hell, whose mode its menu switches.
+  for (const art wanted : std::initializer_list<art>{
+           {sprite::spr_title_en}, {sprite::spr_background_hell}, {sprite::spr_background_hell_1, 0}})
+    EXPECT_TRUE(camera.holds(wanted.picture, wanted.frame)) << info(wanted.picture).name;
+
+  enter(3, 0, false, true);
+  camera.take(game().picture());
+  for (const art wanted : std::initializer_list<art>{{sprite::spr_background_japan},
+                                                     {sprite::spr_ground_normal, 0},
+                                                     {sprite::spr_background_night},
+                                                     {sprite::spr_tromzor_eff},
+                                                     {sprite::spr_light},
+                                                     {sprite::spr_crowd_day},
+                                                     {sprite::spr_fever_image},
+                                                     {sprite::spr_background_normal, 1},
+                                                     {sprite::spr_background_normal_R, 1}}) {
+    EXPECT_TRUE(camera.holds(wanted.picture, wanted.frame)) << info(wanted.picture).name;
   }
-  for (const sprite unwanted : {sprite::spr_background_flower, sprite::spr_background_hell,
-                                sprite::spr_ground_mine, sprite::spr_petal, sprite::spr_santa_anima}) {
-    EXPECT_FALSE(camera.holds(unwanted)) << info(unwanted).name;
+  // Neither the title's art nor another place's, nor the city behind the fever, nor two hoops before
+  // quarter 4.
+  for (const art unwanted : std::initializer_list<art>{{sprite::spr_title_en},
+                                                       {sprite::spr_background_flower},
+                                                       {sprite::spr_background_hell},
+                                                       {sprite::spr_ground_mine},
+                                                       {sprite::spr_crowd_night},
+                                                       {sprite::spr_petal},
+                                                       {sprite::spr_santa_anima},
+                                                       {sprite::spr_background_normal, 0},
+                                                       {sprite::spr_ground_normal, 1}}) {
+    EXPECT_FALSE(camera.holds(unwanted.picture, unwanted.frame)) << info(unwanted.picture).name;
+  }
+
+  state()._quarter = 4;
+  step();
+  camera.take(game().picture());
+  EXPECT_TRUE(camera.holds(sprite::spr_ground_normal, 1));
+  EXPECT_TRUE(camera.holds(sprite::spr_ground_normal_R, 1));
+}
+
+TEST_F(scenery, a_normal_run_beside_hell_holds_only_its_own_side) {
+  screenshot_camera camera(screenshot_camera::backend::software);
+  enter(0);
+  camera.take(game().picture());
+  EXPECT_TRUE(camera.holds(sprite::spr_background_mine));
+  EXPECT_FALSE(camera.holds(sprite::spr_background_hell));
+  EXPECT_FALSE(camera.holds(sprite::spr_background_hell_1));
+}
+
+TEST_F(scenery, the_fever_backdrop_covers_the_sky_from_its_own_page) {
+  enter(13);
+  step();
+  screenshot_camera camera(screenshot_camera::backend::software);
+  const std::vector<colour> day = camera.take(game().picture());
+  state().fever_gaze = 100;
+  step();
+  const std::vector<colour> fever = camera.take(game().picture());
+  const auto at = [](const std::vector<colour>& pixels, int x, int y) {
+    return pixels.at(static_cast<std::size_t>(y) * 1280 + static_cast<std::size_t>(x));
+  };
+  const auto apart = [](colour one, colour other) {
+    return std::abs(one.red - other.red) + std::abs(one.green - other.green) +
+           std::abs(one.blue - other.blue);
+  };
+  // The sky on both halves, where nothing else is drawn.
+  for (const vec2 sky : {vec2{5, 200}, vec2{600, 200}, vec2{700, 200}, vec2{960, 60}}) {
+    const int x = static_cast<int>(sky.x);
+    const int y = static_cast<int>(sky.y);
+    EXPECT_GT(apart(at(day, x, y), at(fever, x, y)), 90) << x << ' ' << y;
   }
 }
 
