@@ -119,8 +119,27 @@ struct game_under_test {
     window.present();
   }
 
-  void step_to(scene room) {
-    for (int guard = 0; guard < 2000 && game.room() != room; ++guard) game.step();
+  /// Steps and draws, as the window would, until the scene is `room`.
+  void play_to(scene room) {
+    for (int guard = 0; guard < 2000 && game.room() != room; ++guard) {
+      game.step();
+      draw();
+    }
+  }
+
+  void play(int steps) {
+    for (int step = 0; step < steps; ++step) {
+      game.step();
+      draw();
+    }
+  }
+
+  /// A finger's tap, as long as a quick one lasts.
+  void tap(vec2 at) {
+    game.touches().press(0, at);
+    play(3);
+    game.touches().release(0);
+    play(1);
   }
 };
 
@@ -135,6 +154,8 @@ void make_it_busy(game_under_test& under_test) {
   open_fever_tap_areas(under_test.game);
 }
 
+/// From launch into the first run the way a returning player goes, every step drawn: the logo, the title, the
+/// menu's Play and the mode select's Infinite. Then the late arena of the busiest frames.
 int busy_game() {
   game_under_test under_test;
   under_test.game.step();
@@ -143,15 +164,25 @@ int busy_game() {
 
   under_test.game.saves().write(saved::tutorial_pending.key, 0);
   under_test.game.saves().write(saved::promo_state.key, static_cast<int>(promo::closed));
-  under_test.step_to(scene::room_starton);
+  under_test.play_to(scene::room_starton);
+  under_test.play(70);
+  under_test.tap({640, 600});
+  under_test.play(70);
+  under_test.tap({800, 640});
+  under_test.play(35);
+  under_test.tap({400, 400});
+  under_test.play_to(scene::room_ground_play);
   game_state& state = under_test.game.state();
+  if (!state.in_run()) throw std::runtime_error("the road from the menu did not lead into a run");
+  under_test.play(200);
+
   state.play_ground = 20;
-  state.start_ok = false;
   state._quarter = 0;
-  under_test.game.go_to(scene::room_ground_play);
+  under_test.game.go_to(restart_scenes);
   for (int step = 0; step < 200; ++step) {
     state.hurt_gaze = state.hurt_gaze_max;
     under_test.game.step();
+    under_test.draw();
   }
   make_it_busy(under_test);
 
