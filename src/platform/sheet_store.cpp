@@ -16,6 +16,19 @@ using nlohmann::json;
 
 rect to_rect(const json& edges) { return {edges.at(0), edges.at(1), edges.at(2), edges.at(3)}; }
 
+/// A whole number from 0 to `most`, or none.
+std::optional<int> whole_number(const json& value, int most) {
+  if (!value.is_number_integer() || value < 0 || value > most) return std::nullopt;
+  return value.get<int>();
+}
+
+std::runtime_error damaged(const std::filesystem::path& file) {
+  return std::runtime_error("damaged asset: " + file.string());
+}
+
+/// Far above any page that the baker writes.
+constexpr int longest_side = 1 << 14;
+
 }  // namespace
 
 void sheet_store::prepare(const draw_list& picture) {
@@ -54,16 +67,18 @@ void sheet_store::prepare(const draw_list& picture) {
     each->idle_pictures = 0;
     if (!each->texture) missing.push_back(each);
   }
+  // Only a scene's first picture lets go: within a scene, what goes idle stays a while, for what shows now
+  // and then.
+  const bool opens_scene = picture.scene() && picture.scene() != last_scene_;
+  if (picture.scene()) last_scene_ = picture.scene();
   if (missing.empty()) return;
-  // Within a scene what goes idle stays a while, for what shows now and then.
-  if (picture.scene() && picture.scene() != scene_cleared_) {
-    scene_cleared_ = picture.scene();
+  if (opens_scene) {
     for (auto& [index, loaded] : sheets_)
       for (page& each : loaded.pages)
         if (each.idle_pictures > 0) each.texture.reset();
   }
   // The largest first, so that the decoded copy that each page passes through meets the least memory.
-  std::ranges::sort(missing, std::greater{}, &page::texels);
+  std::ranges::sort(missing, std::greater{}, [](const page* each) { return each->texels(); });
   for (page* each : missing) load(*each);
 }
 
@@ -79,7 +94,7 @@ baked_frame sheet_store::frame(sprite picture, int index) {
 void sheet_store::drop_idle() {
   for (auto& [index, loaded] : sheets_) {
     for (page& each : loaded.pages)
-      if (++each.idle_pictures > idle_pictures_kept) each.texture.reset();
+      if (each.texture && ++each.idle_pictures > idle_pictures_kept) each.texture.reset();
   }
 }
 
@@ -101,12 +116,11 @@ sheet_store::sheet& sheet_store::atlas(std::size_t index) {
     const json read = json::parse(std::ifstream(file));
     sheet loaded;
     for (const json& size : read.at("pages")) {
-      const std::size_t number = loaded.pages.size();
-      const long width = size.at(0);
-      const long height = size.at(1);
-      if (width <= 0 || height <= 0) throw std::runtime_error("damaged asset: " + file.string());
-      loaded.pages.push_back(
-          {sheet_file(source, std::to_string(number) + ".png"), width * height, nullptr, 0});
+      const std::optional<int> width = whole_number(size.at(0), longest_side);
+      const std::optional<int> height = whole_number(size.at(1), longest_side);
+      if (!width || !height || *width == 0 || *height == 0) throw damaged(file);
+      const std::string name = std::to_string(loaded.pages.size()) + ".png";
+      loaded.pages.push_back({sheet_file(source, name), *width, *height, nullptr, 0});
     }
     for (std::size_t id = 0; id < sprite_table().size(); ++id) {
       if (sprite_table()[id].sheet != index) continue;
@@ -116,24 +130,25 @@ sheet_store::sheet& sheet_store::atlas(std::size_t index) {
           frames.emplace_back();
           continue;
         }
-        const int number = entry.at("page");
-        const json& size = read.at("pages").at(number);
+        const std::optional<int> number =
+            whole_number(entry.at("page"), static_cast<int>(loaded.pages.size()) - 1);
+        if (!number) throw damaged(file);
+        const page& holder = loaded.pages[*number];
         const rect texels = to_rect(entry.at("texels"));
-        const double width = size.at(0);
-        const double height = size.at(1);
+        const double width = holder.width;
+        const double height = holder.height;
         frames.push_back(
-            {number,
+            {*number,
              {texels.left / width, texels.top / height, texels.right / width, texels.bottom / height},
              to_rect(entry.at("area")),
              to_rect(entry.at("ink")),
              entry.at("opaque")});
       }
-      if (std::ssize(frames) != sprite_table()[id].frames)
-        throw std::runtime_error("damaged asset: " + file.string());
+      if (std::ssize(frames) != sprite_table()[id].frames) throw damaged(file);
     }
     return sheets_.emplace(index, std::move(loaded)).first->second;
   } catch (const json::exception&) {
-    throw std::runtime_error("damaged asset: " + file.string());
+    throw damaged(file);
   }
 }
 
@@ -141,6 +156,13 @@ void sheet_store::load(page& wanted) const {
   SDL_LogDebug(SDL_LOG_CATEGORY_APPLICATION, "loading %s", wanted.file.c_str());
   wanted.texture.reset(
       sdl::require(IMG_LoadTexture(device_, wanted.file.c_str()), "load " + wanted.file.string()));
+  int width = 0;
+  int height = 0;
+  SDL_QueryTexture(wanted.texture.get(), nullptr, nullptr, &width, &height);
+  if (width != wanted.width || height != wanted.height) {
+    wanted.texture.reset();
+    throw damaged(wanted.file);
+  }
   SDL_SetTextureScaleMode(wanted.texture.get(), SDL_ScaleModeLinear);
 }
 

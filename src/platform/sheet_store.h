@@ -44,9 +44,12 @@ public:
 private:
   struct page {
     std::filesystem::path file;
-    long texels = 0;
+    int width = 0;
+    int height = 0;
     sdl::texture texture;  ///< None while the page is not in memory.
     int idle_pictures = 0;
+
+    long texels() const { return long{width} * height; }
   };
 
   struct placed_frame {
@@ -64,12 +67,11 @@ private:
 
   /// Reads a sheet's atlas the first time that it is wanted, and keeps it; its pages load apart.
   sheet& atlas(std::size_t index);
-  page& page_of(sprite picture, int frame);
   void load(page& wanted) const;
 
   SDL_Renderer* device_;
   std::map<std::size_t, sheet> sheets_;
-  std::optional<int> scene_cleared_;  ///< The last scene that let go of what it does not use.
+  std::optional<int> last_scene_;  ///< That of the last picture that had one.
 };
 
 }  // namespace hooplane

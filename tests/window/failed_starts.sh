@@ -40,16 +40,24 @@ expect_failure "no display" env DISPLAY= SDL_VIDEODRIVER=x11 "$game" --saves "$w
 expect_success "--help" "$game" --help
 expect_success "--version" "$game" --version
 
-rm "$work/prefix/share/hooplane/art/logo/tarvel/atlas.json"
-# Only the game's own stderr counts, not that of the display server around it.
-status=0
-xvfb-run -a -s "-screen 0 1280x720x24" bash -c 'timeout 60 "$0" --saves "$1" 2>"$2"' \
-  "$game" "$work/saves" "$work/game_stderr" >/dev/null 2>&1 || status=$?
-if ((status == 0 || status == 124)) || [[ $(wc -l <"$work/game_stderr") != 1 ]] ||
-  ! grep -q 'missing asset' "$work/game_stderr"; then
-  echo "a missing asset: status $status:" && cat "$work/game_stderr"
-  failures=$((failures + 1))
-fi
+# expect_broken_art WHY WORDS: the game in a window stops with one line on stderr that says WORDS.
+expect_broken_art() {
+  local why=$1 words=$2 status=0
+  # Only the game's own stderr counts, not that of the display server around it.
+  xvfb-run -a -s "-screen 0 1280x720x24" bash -c 'timeout 60 "$0" --saves "$1" 2>"$2"' \
+    "$game" "$work/saves" "$work/game_stderr" >/dev/null 2>&1 || status=$?
+  if ((status == 0 || status == 124)) || [[ $(wc -l <"$work/game_stderr") != 1 ]] ||
+    ! grep -q "$words" "$work/game_stderr"; then
+    echo "$why: status $status:" && cat "$work/game_stderr"
+    failures=$((failures + 1))
+  fi
+}
+
+logo=$work/prefix/share/hooplane/art/logo/tarvel
+sed -i 's/"pages":\[\[[0-9]*/"pages":[[1.5e300/' "$logo/atlas.json"
+expect_broken_art "a page of absurd size" 'damaged asset'
+rm "$logo/atlas.json"
+expect_broken_art "a missing asset" 'missing asset'
 
 ((failures == 0)) && echo "every failed start said why in one line and left with a non-zero status"
 exit $((failures > 0))

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+#include "generated/sprites.h"
+#include "platform/screenshot.h"
+
+namespace hooplane {
+namespace {
+
+/// Pictures drawn by hand through the real renderer, each a few sprites of small sheets of their own.
+class sheet_store_scenes : public testing::Test {
+protected:
+  void picture(int scene, std::initializer_list<sprite> drawn) {
+    draw_list list;
+    list.restart(scene_bounds, scene);
+    for (const sprite each : drawn) list.draw(each, {640, 360});
+    camera.take(list);
+  }
+
+  screenshot_camera camera{screenshot_camera::backend::software};
+  static constexpr sprite a = sprite::spr_pause_button;
+  static constexpr sprite b = sprite::spr_loading;
+  static constexpr sprite c = sprite::spr_light;
+  static constexpr sprite d = sprite::spr_close;
+};
+
+TEST_F(sheet_store_scenes, a_new_scene_that_loads_lets_go_of_what_it_does_not_draw) {
+  picture(1, {a, b});
+  picture(2, {a, c});
+  EXPECT_TRUE(camera.holds(a));
+  EXPECT_FALSE(camera.holds(b));
+  EXPECT_TRUE(camera.holds(c));
+}
+
+TEST_F(sheet_store_scenes, within_a_scene_what_shows_now_and_then_stays_though_others_load) {
+  picture(1, {a, b});
+  picture(2, {a, b});  // Nothing to load: the scene's first picture keeps all.
+  picture(2, {a});
+  picture(2, {a, c});
+  EXPECT_TRUE(camera.holds(b));
+  picture(2, {a, d});
+  EXPECT_TRUE(camera.holds(b));
+  EXPECT_TRUE(camera.holds(c));
+}
+
+TEST_F(sheet_store_scenes, idle_art_goes_after_seventy_pictures) {
+  picture(1, {a, b});
+  for (int each = 0; each < 70; ++each) picture(1, {a});
+  EXPECT_TRUE(camera.holds(b));
+  picture(1, {a});
+  EXPECT_FALSE(camera.holds(b));
+  EXPECT_TRUE(camera.holds(a));
+}
+
+}  // namespace
+}  // namespace hooplane
