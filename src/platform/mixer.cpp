@@ -42,6 +42,8 @@ double mixer::fade::at(std::chrono::steady_clock::time_point now) const {
 }
 
 mixer::mixer() : gains_(sound_table().size()) {
+  // A missing sound stops the launch rather than play, with or without a device.
+  for (std::size_t clip = 0; clip < sound_table().size(); ++clip) sound_file(static_cast<sound>(clip));
   effects_.resize(sound_table().size());
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
       Mix_OpenAudio(sample_rate, AUDIO_S16SYS, 2, buffer_frames) != 0) {

@@ -31,6 +31,10 @@ constexpr int longest_side = 1 << 14;
 
 }  // namespace
 
+sheet_store::sheet_store(SDL_Renderer* device) : device_(device) {
+  for (std::size_t index = 0; index < sheet_table().size(); ++index) atlas(index);
+}
+
 void sheet_store::prepare(const draw_list& picture) {
   std::vector<page*> wanted;
   const auto want_all = [&](sprite each) {

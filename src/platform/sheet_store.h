@@ -28,7 +28,8 @@ public:
   /// Long enough to outlast a blinking picture or a change between twin scenes.
   static constexpr int idle_pictures_kept = 70;
 
-  explicit sheet_store(SDL_Renderer* device) : device_(device) {}
+  /// Reads every sheet's atlas at once, so that missing or damaged art stops the launch rather than play.
+  explicit sheet_store(SDL_Renderer* device);
 
   /// Takes in what a picture draws and holds, before it is drawn.
   void prepare(const draw_list& picture);

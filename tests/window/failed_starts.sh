@@ -58,6 +58,12 @@ sed -i 's/"pages":\[\[[0-9]*/"pages":[[1.5e300/' "$logo/atlas.json"
 expect_broken_art "a page of absurd size" 'damaged asset'
 rm "$logo/atlas.json"
 expect_broken_art "a missing asset" 'missing asset'
+cmake --install "$build" --prefix "$work/prefix" >/dev/null
+rm "$work/prefix/share/hooplane/art/results/results/1.png"
+expect_broken_art "a missing page that only the results show" 'missing asset'
+cmake --install "$build" --prefix "$work/prefix" >/dev/null
+rm "$work/prefix/share/hooplane/sounds/wv_door.ogg"
+expect_broken_art "a missing sound" 'missing asset'
 
 ((failures == 0)) && echo "every failed start said why in one line and left with a non-zero status"
 exit $((failures > 0))
