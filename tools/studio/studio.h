@@ -1,26 +1,20 @@
 #pragma once
 
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "baker/files.h"
+
 namespace hooplane::studio {
 
 namespace fs = std::filesystem;
+using baker::read_file;
+using baker::source_error;
+using baker::write_file;
 
 constexpr int sample_rate = 44100;
-
-/// A mistake in a source, told in one line that starts with the file's name.
-class source_error : public std::runtime_error {
-public:
-  source_error(const fs::path& file, const std::string& what)
-      : std::runtime_error(file.string() + ": " + what) {}
-};
-
-std::string read_file(const fs::path& file);
-void write_file(const fs::path& file, std::string_view content);
 
 /// Runs a program found on the path and returns what it printed, both streams together.
 /// Throws if it cannot start or does not end well.

@@ -4,9 +4,8 @@
 #include <unistd.h>
 
 #include <array>
-#include <fstream>
 #include <memory>
-#include <sstream>
+#include <stdexcept>
 
 #include "studio.h"
 
@@ -26,20 +25,6 @@ double statistic(const std::string& report, std::string_view label, const fs::pa
 }
 
 }  // namespace
-
-std::string read_file(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot read " + file.string());
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void write_file(const fs::path& file, std::string_view content) {
-  std::ofstream out(file, std::ios::binary);
-  out << content;
-  if (!out.flush()) throw std::runtime_error("cannot write " + file.string());
-}
 
 std::string run(const std::vector<std::string>& command) {
   std::array<int, 2> pipe_ends{};
