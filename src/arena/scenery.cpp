@@ -96,13 +96,18 @@ public:
   int hell_back_x = 0;
 
 private:
-  void on_scene_start() override {
-    if (state().hell_start) hell_back_x = hell_side;
-    music.start(1);
+  // The drifting figure stands in the scene from its set-up on, so that a first quarter's start, which comes
+  // later in the same set-up, takes it away as it takes every other.
+  void on_create() override {
     const bool winter = dress_of(state()).backdrop == theme::snow_night;
     if (state().on_court() && winter && !any<santa_anima>()) {
       create<santa_anima>({decor().real(700, 1100), decor().real(250, 330)});
     }
+  }
+
+  void on_scene_start() override {
+    if (state().hell_start) hell_back_x = hell_side;
+    music.start(1);
   }
 
   void on_draw(draw_list& out) override {

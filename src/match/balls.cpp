@@ -15,6 +15,9 @@ namespace {
 constexpr double far_margin = 30;
 constexpr double part_heal = 0.5;
 constexpr int lost_ball_damage = 30;
+/// Half the width of an end ball as the catch point sees it, more than its picture's: the pick box, 50 px to
+/// either side of the catch point, must reach every end ball within the 90 px of its judgement's edge.
+constexpr double end_ball_reach = 40;
 /// The head's collar and the tail's socket close the ends of the body.
 constexpr int over_body = layer::lane_balls - 1;
 
@@ -309,7 +312,11 @@ void long_ball_right::on_draw(draw_list& out) {
 
 // The end ball.
 
-void long_ball::on_create() { take_hit_box(sprite::spr_ball); }
+void long_ball::on_create() {
+  take_hit_box(sprite::spr_ball);
+  hit_box->left = std::min(hit_box->left, -end_ball_reach);
+  hit_box->right = std::max(hit_box->right, end_ball_reach);
+}
 
 void long_ball::on_step() {
   game_state& now = state();

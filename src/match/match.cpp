@@ -47,6 +47,7 @@ void place_court(game_ref game) {
   place_lane(game);
   place_launcher(game);
   place_court_bodies(game);
+  place_deferred_rim(game);
   place_fever_clock(game);
   place_pet(game, pet_place);
 }

@@ -32,6 +32,8 @@ constexpr double row_x = scene_size.x / 3 - 50;
 constexpr double list_top = scene_size.y / 3 - 20;  ///< Row 0's y with the list scrolled to its top.
 constexpr double row_gap = 140;
 constexpr double list_travel = 462.5;
+constexpr double fling_share = 0.9;  ///< Of the list's last step of movement, carried into the next.
+constexpr double list_friction = 0.2;
 
 /// Nothing of a row shows above the list's top edge.
 constexpr rect list_view{0, 173, scene_size.x, scene_size.y};
@@ -363,21 +365,25 @@ class achievement_ui final : public object {
       return;
     }
     const finger& touch = first_finger();
+    // The list moves on by its speed; a dragging finger's place overrides it, and a finger held down
+    // without dragging stops it.
+    list_y += speed;
+    if (touch.down) last_y = list_y;
     // The claim pop-up's yes must not drag the list under it.
     if (touch.pressed && !any<ach_reward_ui>()) {
       dragging = true;
       grab_y = touch.position.y;
       grab_list = list_y;
     }
-    const double before = list_y;
     if (dragging && touch.down) {
       list_y = clamped(grab_list + touch.position.y - grab_y);
-      speed = list_y - before;
+      speed = approach(speed, 0, list_friction);
     } else {
-      // The list flings on, slowing by its friction and by a tenth of its speed each step.
+      // Let go, the list flings on from the next step, by a share of what it moved in the last one.
       dragging = false;
-      list_y = clamped(list_y + speed);
-      speed = approach((list_y - before) * 0.9, 0, 0.2);
+      list_y = clamped(list_y);
+      speed = approach((list_y - last_y) * fling_share, 0, list_friction);
+      last_y = list_y;
     }
     place_rows();
     take_taps(touch);
@@ -421,7 +427,8 @@ class achievement_ui final : public object {
 
   std::array<handle<achievement>, achievement_rows> rows{};
   double list_y = list_top;  ///< Row 0's y.
-  double speed = 0;
+  double speed = 0;          ///< What the list moves in the next step.
+  double last_y = list_top;  ///< Row 0's y before the finger last moved it, or at the last step's end.
   bool dragging = false;
   double grab_y = 0;     ///< The finger's y at the press.
   double grab_list = 0;  ///< Row 0's y at the press.

@@ -164,9 +164,9 @@ private:
       } else if (above(scale_stamp, 0.4)) {
         scale_stamp -= 0.2;
       }
-    } else if (below(scale_stamp, 1)) {
-      scale_stamp += 0.2;
     }
+    // It grows back from the step in which it lands.
+    if (stamp_landed && below(scale_stamp, 1)) scale_stamp += 0.2;
   }
 
   void on_draw(draw_list& out) override {

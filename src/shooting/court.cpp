@@ -43,7 +43,13 @@ void place_hoop(game_ref game, hoop_side side) {
   }
   game.create<goalposts>(places.rim, left);
   game.create<goalposts_R>(places.rim, left);
+  // The right hoop of two is placed first, so a waiting deferred rim ends on it.
+  if (!left) {
+    for (Platform& waiting : game.all<Platform>()) waiting.position = places.rim;
+  }
 }
+
+void place_deferred_rim(game_ref game) { game.create<Platform>(places_of(hoop_side::only).rim); }
 
 void remove_hoops(game_ref game) { game.remove_all<goalposts_R, goalposts, ball_target, ball_target_L>(); }
 
@@ -70,6 +76,7 @@ void goalposts::on_create() {
 }
 
 void goalposts::on_draw(draw_list& out) {
+  if (bare_) return;
   const scaling facing{mirrored_ ? -1.0 : 1.0, 1};
   out.draw(sprite::spr_hoop_board, position, {.scale = facing});
   out.draw(sprite::spr_rim_back, position, {.scale = facing});
@@ -142,7 +149,7 @@ void Platform::on_create() { hit_box = rect{-54, -10, 54, 10}; }
 void Platform::on_step() {
   const actor* oldest = first<shot_ball_p>();
   if (!oldest || oldest->position.y >= position.y - 32) return;
-  create<goalposts>(position);
+  create<goalposts>(position, false, true);
   remove();
 }
 

@@ -21,14 +21,16 @@ class ball_target_L final : public object {};
 /// The rim with its board: a shot ball that touches it sounds once.
 class goalposts final : public object {
 public:
-  /// A mirrored hoop has its board on the left: the left hoop of two.
-  explicit goalposts(bool mirrored = false) : mirrored_(mirrored) {}
+  /// A mirrored hoop has its board on the left: the left hoop of two. A bare one is a body only, for a place
+  /// where a hoop already shows.
+  explicit goalposts(bool mirrored = false, bool bare = false) : mirrored_(mirrored), bare_(bare) {}
 
 private:
   void on_create() override;
   void on_draw(draw_list& out) override;
 
   bool mirrored_;
+  bool bare_;
 };
 
 /// The net, which swings while a ball passes through it.
@@ -75,7 +77,9 @@ class court_block final : public object {
   void on_create() override;
 };
 
-/// A rim that turns solid once a shot ball has risen above it.
+/// A rim that turns solid once a shot ball has risen above it. It waits on the rim of the hoop that a scene
+/// opens with, so that the rim it becomes lies on the real one: a throw drops through the two alike, and the
+/// next quarter's start takes it away with the others.
 class Platform final : public object {
   void on_create() override;
   void on_step() override;

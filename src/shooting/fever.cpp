@@ -213,10 +213,11 @@ class fever_bar_sys final : public object {
   }
 
   // The tired avatar ends a rest pause, unless something has taken it away first. Its count starts at its
-  // first step, one after the pause began, so this one waits a step longer.
+  // first step, one after the pause began, so this one waits a step longer. The revive wait also holds the
+  // flag, for its 90 steps; the revive ends it, and this must not.
   void watch_rest_pause() {
     game_state& s = state();
-    rest_steps = s.fever_tired ? rest_steps + 1 : 0;
+    rest_steps = s.fever_tired && !s.RESTART_CHECK ? rest_steps + 1 : 0;
     if (rest_steps <= longest_rest) return;
     s.fever_tired = false;
     rest_steps = 0;

@@ -27,9 +27,12 @@ enum class hoop_side { only, right, left };
 void place_hoop(game_ref game, hoop_side side);
 void remove_hoops(game_ref game);
 
-/// The court floor, the lower floor, the body that dead balls rest on, the deferred rim and the two blocks on
-/// which a big shot bursts.
+/// The court floor, the lower floor, the body that dead balls rest on and the two blocks on which a big shot
+/// bursts.
 void place_court_bodies(game_ref game);
+/// A rim that waits for the first shot ball to rise above it, on the hoop that the scene's first quarter
+/// places.
+void place_deferred_rim(game_ref game);
 void remove_player_solids(game_ref game);
 
 /// Every shot ball and every dead ball.

@@ -192,10 +192,13 @@ TEST_F(scenery, fever_fires_rise_one_in_each_band_across_the_floor) {
   }
 }
 
-TEST_F(scenery, the_drifting_figure_sweeps_the_snow_village_sky_to_and_fro) {
-  enter(9);
+TEST_F(scenery, the_drifting_figure_sweeps_the_snow_village_sky_to_and_fro_after_the_first_quarter) {
+  enter(9, 0, false, false, 2);
   EXPECT_FALSE(exists("santa_anima"));
   enter(13);
+  EXPECT_FALSE(exists("santa_anima")) << "the first quarter takes it away";
+  EXPECT_EQ(drawn(sprite::spr_santa_anima), 0);
+  enter(13, 0, false, false, 2);
   ASSERT_EQ(count("santa_anima"), 1);
   actor& figure = one("santa_anima");
   const vec2 start = figure.position;

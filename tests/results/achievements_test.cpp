@@ -151,6 +151,31 @@ TEST_F(achievements_test, a_claimed_text_stays_in_the_language_it_was_claimed_in
   EXPECT_EQ(claim(0, false), 0) << "5000 points were never reached";
 }
 
+TEST_F(achievements_test, a_fling_goes_on_from_the_step_after_the_release_at_nine_tenths_less_friction) {
+  store_returning_player();
+  enter_menu();
+  open_panel();
+  const auto first_row = [&] { return run().list("achievement").front()->position.y; };
+  press({700, 500});
+  for (int i = 1; i <= 4; ++i) {
+    game().touches().move(0, {700, 500 - 20.0 * i});
+    step();
+  }
+  const double let_go = first_row();
+  ASSERT_DOUBLE_EQ(let_go, first_row_y - 80);
+  release();
+  EXPECT_DOUBLE_EQ(first_row(), let_go) << "the step of the release carries nothing";
+  step();
+  EXPECT_NEAR(first_row(), let_go - 17.8, 1e-9);
+  step();
+  EXPECT_NEAR(first_row(), let_go - 17.8 - 15.82, 1e-9);
+  step(40);
+  const double rest = first_row();
+  step();
+  EXPECT_EQ(first_row(), rest);
+  EXPECT_GT(rest, first_row_y - 462.5) << "it stops of itself, short of the end";
+}
+
 TEST_F(achievements_test, taps_claim_only_at_rest_and_not_at_the_end_of_a_drag) {
   store(saved::score_milestones[0].reached.key, 1);
   store_returning_player();

@@ -147,6 +147,31 @@ TEST_F(results_test, coins_and_bests_are_saved_and_posted_with_the_payment) {
   EXPECT_EQ(played(sound::wv_best_score), 1);
 }
 
+TEST_F(results_test, the_new_best_stamp_lands_with_its_sounds_and_grows_back_from_the_step_it_lands) {
+  launch_to_title();
+  state().best_scores = 1000;
+  enter_infinite_run();
+  end_run(1500, false);
+  const auto stamp_scale = [&] {
+    for (const draw_command& command : game().picture().commands()) {
+      const auto* drawn = std::get_if<sprite_command>(&command);
+      if (drawn != nullptr && drawn->picture == sprite::spr_new_score_check) return drawn->placement.x_axis.x;
+    }
+    return 0.0;
+  };
+  step_until([&] { return played(sound::wv_stamp_1) == 1; }, 100);
+  EXPECT_NEAR(stamp_scale(), 0.4, 1e-9) << "the stamp sound at 0.6, as it shrinks on";
+  EXPECT_EQ(played(sound::wv_best_score), 0);
+  step();
+  EXPECT_EQ(played(sound::wv_best_score), 1) << "landed at 0.4";
+  for (const double scale : {0.6, 0.8, 1.0, 1.0}) {
+    EXPECT_NEAR(stamp_scale(), scale, 1e-9);
+    step();
+  }
+  EXPECT_EQ(played(sound::wv_stamp_1), 1);
+  EXPECT_EQ(played(sound::wv_best_score), 1);
+}
+
 TEST_F(results_test, a_hell_best_and_a_score_below_the_best_stamp_by_their_own_mode) {
   launch_to_title();
   state().best_scores = 5000;

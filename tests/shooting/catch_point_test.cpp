@@ -226,6 +226,27 @@ TEST_F(catch_test, a_long_ball_held_through_scores_its_end_ball_with_a_big_shot)
   EXPECT_EQ(fails(), 0);
 }
 
+TEST_F(catch_test, an_end_ball_let_go_up_to_90_px_away_is_judged_and_beyond_is_a_miss) {
+  // Each end ball stands short of the catch point, on the side that it comes from.
+  for (const double dx : {88.0, 90.0, 91.0, -90.0, -91.0}) {
+    SCOPED_TRACE(dx);
+    quiet_lane();
+    state().ball_speed = 15;
+    const lane_side from = dx > 0 ? lane_side::right : lane_side::left;
+    roll_long_ball(game(), spot().position.x + (dx > 0 ? 300 : -300), from, ball_kind::normal, false, 7, 12);
+    press({640, 360});
+    step_until([&] { return exists("long_ball"); }, 200);
+    state().ball_speed = 0;
+    const handle<long_ball> end_ball(*game().first<long_ball>());
+    end_ball->position.x = spot().position.x + dx;
+    step();  // Picked, or not, where it now stands.
+    release();
+    const bool in_reach = std::abs(dx) <= 90;
+    EXPECT_EQ(end_ball && end_ball->destroy, in_reach) << "judged: scored or a failed shot";
+    EXPECT_EQ(!end_ball, !in_reach) << "a miss takes the end ball at once";
+  }
+}
+
 TEST_F(catch_test, holding_past_the_end_ball_is_one_miss_and_the_head_still_scores) {
   state().ball_speed = 15;
   state().ball_minus_speed = 0;

@@ -1,5 +1,7 @@
 #include <map>
 
+#include "match/match.h"
+#include "match/match_test.h"
 #include "shooting/catch_point.h"
 #include "shooting/court.h"
 #include "shooting/launcher.h"
@@ -86,6 +88,63 @@ TEST_F(throws, accurate_shots_drop_through_the_net_and_wide_ones_miss) {
     step(2);
     EXPECT_GE(through_the_net(100, each.places), 95);
     EXPECT_LE(through_the_net(50, each.places, true), 20);
+  }
+}
+
+/// The rim that a play scene places to wait for its first shot ball.
+using deferred_rim = match_test;
+
+TEST_F(deferred_rim, waits_on_the_first_quarters_rim_and_turns_solid_there_once_a_shot_ball_rises_above_it) {
+  struct row {
+    const char* name;
+    run_choice choice;
+    vec2 rim;
+  };
+  const row rows[] = {{"one hoop", {}, {982, 352}},
+                      {"two hoops first", {.stage_mode = true, .arena = 3, .stage = 2}, {1108, 352}}};
+  for (const row& each : rows) {
+    SCOPED_TRACE(each.name);
+    start_run(each.choice);
+    wait_for_loading();
+    ASSERT_EQ(count("Platform"), 1);
+    EXPECT_EQ(one("Platform").position, each.rim);
+    const int hoops = count("goalposts");
+
+    // Shots from the catch point at rest, a few steps apart, followed down through the rim's line.
+    std::map<const actor*, double> last_y;
+    int through = 0;
+    constexpr int shots = 4;
+    for (int taken = 0; taken < 200; ++taken) {
+      if (taken % 3 == 0 && taken / 3 < shots) launcher(game())->shoot(1);
+      step();
+      for (actor* ball : run().list("ball_physics")) {
+        const double line = each.rim.y + 12;
+        const auto before = last_y.find(ball);
+        if (before != last_y.end() && before->second < line && ball->position.y >= line &&
+            std::abs(ball->position.x - each.rim.x) < 50) {
+          ++through;
+        }
+        last_y[ball] = ball->position.y;
+      }
+    }
+    EXPECT_FALSE(exists("Platform"));
+    EXPECT_EQ(count("goalposts"), hoops + 1);
+    int on_the_rim = 0;
+    for (const actor* rim : run().list("goalposts")) on_the_rim += rim->position == each.rim ? 1 : 0;
+    EXPECT_EQ(on_the_rim, 2);
+    EXPECT_EQ(drawn(sprite::spr_hoop_board), hoops) << "one picture a hoop";
+    EXPECT_GE(through, shots - 1);
+
+    const int quarter = state()._quarter;
+    end_clock();
+    step_alive_until(
+        [&] {
+          clear_lane(game());
+          return state()._quarter != quarter;
+        },
+        200);
+    EXPECT_EQ(drawn(sprite::spr_hoop_board), count("goalposts"))
+        << "the next quarter keeps its own rims only";
   }
 }
 

@@ -15,6 +15,7 @@ namespace {
 constexpr int fingers_used = 5;
 constexpr int longest_stillness = 400;
 constexpr int longest_way_home = 40'000;
+constexpr int longest_health_out = 600;
 
 /// The kinds of what is open, for a report.
 std::string open_kinds(const application& game) {
@@ -51,6 +52,9 @@ void write_late_saves(const std::string& folder) {
   put(saved::rating_counter, 5);
   for (const auto& milestone : saved::quarter_milestones) put(milestone, 1);
   for (const auto& milestone : saved::score_milestones) put(milestone.reached, 1);
+  // A set with a revive, bought and worn, so that health outs take the revive's road too.
+  disk.write({"image", "buyset", "28"}, 0);
+  put(saved::set, 28);
   disk.flush();
 }
 
@@ -146,6 +150,7 @@ void monkey::check() {
     fault("a run with nothing open stood still in " + std::string(name_of(game.room())));
   }
   last_clock_ = clock;
+  check_health_out();
 
   if (state.nothing_open()) {
     stuck_steps_ = 0;
@@ -159,6 +164,24 @@ void monkey::check() {
   } else if (++stuck_steps_ == longest_stillness) {
     fault("the modal flag stuck at " + std::to_string(static_cast<int>(state.ui_create_can)) + " in " +
           std::string(name_of(game.room())) + " with nothing open; last open: " + last_open_);
+  }
+}
+
+// A health out must come to the revive, the continue offer or the results. A pause or a card only holds it.
+void monkey::check_health_out() {
+  const application& game = run_->game;
+  const game_state& state = game.state();
+  const bool out = state.in_run() && !state.tutorial_start_ok && !state.alive() &&
+                   run_->list("advertise_ui").empty() && run_->list("reward_ui").empty();
+  if (!out) {
+    health_out_steps_ = 0;
+    return;
+  }
+  if (!state.nothing_open() || run_->local.card_showing()) return;
+  if (++health_out_steps_ == longest_health_out) {
+    fault("a health out in " + std::string(name_of(game.room())) +
+          " came to no revive, continue offer or results; the end count stands at " +
+          std::to_string(state.game_over));
   }
 }
 

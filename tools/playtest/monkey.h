@@ -36,6 +36,7 @@ private:
   void act();
   void take_step();
   void check();
+  void check_health_out();
   bool find_the_menu();
   void fault(const std::string& what);
 
@@ -54,6 +55,8 @@ private:
   double last_clock_ = 0;
   int stuck_steps_ = 0;    ///< Steps with the modal flag up and nothing open.
   std::string last_open_;  ///< What was open when last something was.
+
+  int health_out_steps_ = 0;  ///< Steps of a health out, free to go on, that came to nothing yet.
 };
 
 }  // namespace hooplane
