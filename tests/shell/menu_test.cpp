@@ -1,4 +1,5 @@
 #include "shell/menu_player.h"
+#include "shooting/catch_point.h"
 
 namespace hooplane {
 namespace {
@@ -42,6 +43,16 @@ TEST_F(menu, while_the_tutorial_is_pending_only_the_tutorial_button_leads_anywhe
   tap("novix_button");
   step(3);
   EXPECT_EQ(game().room(), scene::room_tutorial);
+}
+
+TEST_F(menu, the_catch_point_waits_at_its_post_set_to_sway_at_full_speed) {
+  store_returning_player();
+  enter_menu();
+  const auto& spot = dynamic_cast<const target&>(one("target"));
+  EXPECT_EQ(spot.xspeed, 10);
+  EXPECT_EQ(spot.xspeed_max, 10);
+  step(100);
+  EXPECT_EQ(spot.position, target::rest_place) << "a menu has no sway";
 }
 
 TEST_F(menu, a_locked_hell_button_shows_a_notice_under_which_nothing_acts) {
