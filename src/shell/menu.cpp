@@ -116,8 +116,12 @@ private:
   }
 
   void act() override {
-    if (may_open()) open_shop(*this, shop_entrance::shop_button);
+    if (!may_open()) return;
+    open_shop(*this, shop_entrance::shop_button);
+    // A player who has found the shop needs the promotion no more.
+    save(saved::promo_state, promo::shop_opened);
   }
+
 
   void on_step() override {
     if (below(position.x, rest_x)) {
