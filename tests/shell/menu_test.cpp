@@ -45,6 +45,25 @@ TEST_F(menu, while_the_tutorial_is_pending_only_the_tutorial_button_leads_anywhe
   EXPECT_EQ(game().room(), scene::room_tutorial);
 }
 
+TEST_F(menu, the_one_line_first_run_hints_stand_400_pixels_right_of_the_tutorial_button) {
+  for (const auto& [tongue, hint] :
+       {std::pair{language::english, "Please touch here if you are a new player!"},
+        std::pair{language::korean, "플레이가 처음이라면 여기를 클릭해주세요!"}}) {
+    options.device.tongue = tongue;
+    store(saved::promo_state.key, static_cast<int>(promo::closed));
+    enter_menu();
+    const vec2 button = one("novix_button").position;
+    int found = 0;
+    for (const draw_command& command : game().picture().commands()) {
+      const auto* line = std::get_if<text_command>(&command);
+      if (line == nullptr || line->text != hint) continue;
+      ++found;
+      EXPECT_EQ(line->at, (button + vec2{400, -130})) << hint;
+    }
+    EXPECT_EQ(found, 1) << hint;
+  }
+}
+
 TEST_F(menu, the_catch_point_waits_at_its_post_set_to_sway_at_full_speed) {
   store_returning_player();
   enter_menu();
