@@ -58,7 +58,8 @@ void move_avatar_off_court(game_ref game) {
 }
 
 void rest_catch_point(game_ref game) {
-  if (target* spot = catch_point(game)) spot->rest(0);
+  constexpr int menu_sway_speed = 10;
+  if (target* spot = catch_point(game)) spot->rest(menu_sway_speed);
 }
 
 void reset_danger_places(game_ref game) {

@@ -116,7 +116,10 @@ private:
   }
 
   void act() override {
-    if (may_open()) open_shop(*this, shop_entrance::shop_button);
+    if (!may_open()) return;
+    open_shop(*this, shop_entrance::shop_button);
+    // A player who has found the shop needs the promotion no more.
+    save(saved::promo_state, promo::shop_opened);
   }
 
   void on_step() override {
@@ -431,9 +434,12 @@ constexpr std::array<text_line, 2> new_player_ja{{
     {"はじめての方はこちらを", {405, -155}},
     {"クリックしてください！", {405, -105}},
 }};
-constexpr std::array<text_line, 1> new_player_ko{{{"플레이가 처음이라면 여기를 클릭해주세요!", {470, -130}}}};
+// The one-line hints are set smaller, so that they clear the side buttons on their left.
+constexpr double one_line_hint_size = 0.78;
+constexpr std::array<text_line, 1> new_player_ko{
+    {{"플레이가 처음이라면 여기를 클릭해주세요!", {400, -130}, one_line_hint_size}}};
 constexpr std::array<text_line, 1> new_player_en{
-    {{"Please touch here if you are a new player!", {470, -130}}}};
+    {{"Please touch here if you are a new player!", {400, -130}, one_line_hint_size}}};
 constexpr message new_player{new_player_en, new_player_ja, new_player_ko};
 
 void novix_button::on_draw(draw_list& out) {

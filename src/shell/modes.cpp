@@ -154,6 +154,8 @@ class mode_exit_button final : public closing_button, public mode_parent {
   void on_press(vec2 /*at*/) override;
 
   void close() override {
+    // A stage page opened since the press stands on mode select, and would be left with nothing beneath.
+    if (page_open(*this)) return;
     remove_all<mode_parent>();
     settle_modal_flag(*this);
   }
@@ -470,6 +472,7 @@ void exit_stage_button::close() {
     close->visible = true;
     close->scale_2 = 0.5;
   }
+  settle_modal_flag(*this);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "shell/menu_player.h"
+#include "shooting/catch_point.h"
 
 namespace hooplane {
 namespace {
@@ -42,6 +43,35 @@ TEST_F(menu, while_the_tutorial_is_pending_only_the_tutorial_button_leads_anywhe
   tap("novix_button");
   step(3);
   EXPECT_EQ(game().room(), scene::room_tutorial);
+}
+
+TEST_F(menu, the_one_line_first_run_hints_stand_400_pixels_right_of_the_tutorial_button) {
+  for (const auto& [tongue, hint] :
+       {std::pair{language::english, "Please touch here if you are a new player!"},
+        std::pair{language::korean, "플레이가 처음이라면 여기를 클릭해주세요!"}}) {
+    options.device.tongue = tongue;
+    store(saved::promo_state.key, static_cast<int>(promo::closed));
+    enter_menu();
+    const vec2 button = one("novix_button").position;
+    int found = 0;
+    for (const draw_command& command : game().picture().commands()) {
+      const auto* line = std::get_if<text_command>(&command);
+      if (line == nullptr || line->text != hint) continue;
+      ++found;
+      EXPECT_EQ(line->at, (button + vec2{400, -130})) << hint;
+    }
+    EXPECT_EQ(found, 1) << hint;
+  }
+}
+
+TEST_F(menu, the_catch_point_waits_at_its_post_set_to_sway_at_full_speed) {
+  store_returning_player();
+  enter_menu();
+  const auto& spot = dynamic_cast<const target&>(one("target"));
+  EXPECT_EQ(spot.xspeed, 10);
+  EXPECT_EQ(spot.xspeed_max, 10);
+  step(100);
+  EXPECT_EQ(spot.position, target::rest_place) << "a menu has no sway";
 }
 
 TEST_F(menu, a_locked_hell_button_shows_a_notice_under_which_nothing_acts) {

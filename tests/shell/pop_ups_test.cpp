@@ -42,6 +42,15 @@ TEST_F(pop_ups, the_menu_opens_what_is_due_and_each_closes_once_for_good) {
   EXPECT_FALSE(exists("hell_start_open"));
 }
 
+TEST_F(pop_ups, opening_the_shop_ends_the_promotion_for_good) {
+  store_returning_player();
+  enter_menu();
+  tap("shop_button");
+  step(3);
+  ASSERT_TRUE(state().ui_shop_can);
+  EXPECT_EQ(stored(saved::promo_state.key), static_cast<int>(promo::shop_opened));
+}
+
 TEST_F(pop_ups, a_hell_notice_closes_only_once_it_has_grown) {
   store_returning_player();
   enter_menu();

@@ -14,6 +14,7 @@ namespace {
 
 constexpr int fingers_used = 5;
 constexpr int longest_stillness = 400;
+constexpr int longest_dead_menu = 200;
 constexpr int longest_way_home = 40'000;
 constexpr int longest_health_out = 600;
 
@@ -58,6 +59,19 @@ void write_late_saves(const std::string& folder) {
   disk.flush();
 }
 
+/// The middle of something on the screen that takes touches.
+std::vector<vec2> aims(const application& game) {
+  const rect screen = rect::sized({}, scene_size);
+  std::vector<vec2> found;
+  for (const auto& each : game.objects().everyone()) {
+    if (!each->live() || !each->visible || !each->hit_box) continue;
+    const rect box = *each->hit_box + each->position;
+    const vec2 middle = vec2{box.left + box.right, box.top + box.bottom} / 2;
+    if (screen.contains(middle)) found.push_back(middle);
+  }
+  return found;
+}
+
 }  // namespace
 
 monkey::monkey(const monkey_options& options)
@@ -77,6 +91,7 @@ void monkey::launch() {
   ++launches_;
   std::fill(held_.begin(), held_.end(), 0);
   auto_left_ = 0;
+  follow_up_ = 0;
   still_steps_ = 0;
 }
 
@@ -120,11 +135,31 @@ void monkey::act() {
         game.touches().move(finger, anywhere());
       }
     } else if (roll(0, finger == 0 ? 12 : 200) == 0) {
-      game.touches().press(finger, anywhere());
+      game.touches().press(finger, somewhere());
       left = roll(0, 6) == 0 ? roll(8, 60) : roll(1, 4);
+      if (finger == 0 && roll(0, 3) == 0) follow_up_ = roll(1, 4);
     }
   }
+  follow_up();
   if (roll(0, 900) == 0) game.touches().press_back();
+}
+
+vec2 monkey::somewhere() {
+  const std::vector<vec2> found = aims(run_->game);
+  if (found.empty() || roll(0, 1) == 0) return anywhere();
+  return found[static_cast<std::size_t>(roll(0, static_cast<int>(found.size()) - 1))];
+}
+
+// A second tap hard on the heels of the first, by whichever finger is free, as a hurried player gives.
+void monkey::follow_up() {
+  if (follow_up_ == 0 || --follow_up_ > 0) return;
+  for (int finger = 1; finger < fingers_used; ++finger) {
+    int& left = held_[static_cast<std::size_t>(finger)];
+    if (left > 0) continue;
+    run_->game.touches().press(finger, somewhere());
+    left = roll(1, 2);
+    return;
+  }
 }
 
 void monkey::take_step() {
@@ -156,12 +191,15 @@ void monkey::check() {
     stuck_steps_ = 0;
     return;
   }
-  const bool overlay_up = state.ui_shop_can || state.shop_ui || !state.achivement_y;
-  const std::string open = overlay_up ? "the shop or the achievements" : open_kinds(game);
+  // The shop's and the achievements' flags outlive them when a scene drops them, so they count only
+  // while their panels stand.
+  const bool shop_up = (state.ui_shop_can || state.shop_ui) && !run_->list("inv_ui").empty();
+  const bool achievements_up = !state.achivement_y && !run_->list("achievement_ui").empty();
+  const std::string open = shop_up ? "the shop" : achievements_up ? "the achievements" : open_kinds(game);
   if (open != "nothing") {
     stuck_steps_ = 0;
     last_open_ = open;
-  } else if (++stuck_steps_ == longest_stillness) {
+  } else if (++stuck_steps_ == longest_dead_menu) {
     fault("the modal flag stuck at " + std::to_string(static_cast<int>(state.ui_create_can)) + " in " +
           std::string(name_of(game.room())) + " with nothing open; last open: " + last_open_);
   }

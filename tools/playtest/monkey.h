@@ -42,6 +42,9 @@ private:
 
   int roll(int low, int high) { return std::uniform_int_distribution(low, high)(random_); }
   vec2 anywhere() { return {double(roll(0, 1279)), double(roll(0, 719))}; }
+  /// Anywhere, or on something that takes touches, as a player aims at buttons.
+  vec2 somewhere();
+  void follow_up();
 
   monkey_options options_;
   std::mt19937_64 random_;
@@ -51,6 +54,7 @@ private:
   long steps_ = 0;
   int launches_ = 0;
   int auto_left_ = 0;
+  int follow_up_ = 0;    ///< Steps until a second finger taps, or 0.
   int still_steps_ = 0;  ///< Steps of a run with nothing open in which nothing advanced.
   double last_clock_ = 0;
   int stuck_steps_ = 0;    ///< Steps with the modal flag up and nothing open.
