@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "common/object.h"
+#include "common/save_notice.h"
 #include "common/solids.h"
 
 namespace hooplane {
@@ -17,7 +18,10 @@ game::game(const services& outside, navigator& screens, const game_options& opti
              .random = generator(options.seed),
              .decor = generator(~options.seed)} {}
 
-void game::start() { enter(scene::room_start_logo); }
+void game::start() {
+  place_save_notice(*this);
+  enter(scene::room_start_logo);
+}
 
 void game::step() {
   if (ended_) return;
