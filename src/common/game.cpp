@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "common/object.h"
+#include "common/save_notice.h"
 #include "common/solids.h"
 
 namespace hooplane {
@@ -11,12 +12,16 @@ game::game(const services& outside, navigator& screens, const game_options& opti
     : game_ref(owned_),
       owned_{.outside = outside,
              .screens = screens,
+             .claim = folder_lock(options.saves),
              .saves = settings_store(options.saves),
              .objects = world(court_physics),
              .random = generator(options.seed),
              .decor = generator(~options.seed)} {}
 
-void game::start() { enter(scene::room_start_logo); }
+void game::start() {
+  place_save_notice(*this);
+  enter(scene::room_start_logo);
+}
 
 void game::step() {
   if (ended_) return;

@@ -33,5 +33,6 @@ inline constexpr int pop_ups = -600;
 inline constexpr int dialogs = -1100;
 inline constexpr int notices = -1500;
 inline constexpr int loading = -2000;
+inline constexpr int save_notice = -2100;  ///< Over every screen, the loading screen too.
 
 }  // namespace hooplane::layer

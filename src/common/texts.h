@@ -22,6 +22,13 @@ struct translated {
 
 using phrase = translated<std::string_view>;
 
+/// Stays on screen while the saves cannot be written.
+inline constexpr phrase cannot_save{
+    "Cannot save your progress. Trying again...",
+    "進行状況をセーブできません。再試行中…",
+    "진행 상황을 저장할 수 없습니다. 다시 시도하는 중...",
+};
+
 /// A picture with two frames has the Korean one first.
 constexpr int language_frame(language tongue) { return tongue == language::korean ? 0 : 1; }
 

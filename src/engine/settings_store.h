@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/save_folder.h"
 #include "engine/settings_file.h"
 
 namespace hooplane {
@@ -16,11 +17,13 @@ struct setting_key {
   std::string_view key;
 };
 
-/// A folder of settings files. Each is read once, changed in memory, and replaced whole or not at all.
+/// A folder of settings files. Each is read once and changed in memory; the files that change in one step are
+/// replaced together, whole or not at all.
 class settings_store {
 public:
-  /// With an empty `folder` nothing outlives the store.
-  explicit settings_store(std::string folder) : folder_(std::move(folder)) {}
+  /// With an empty `folder` nothing outlives the store. Finishes a save that a stop cut short, so open a
+  /// store only on a folder that no other store is writing.
+  explicit settings_store(const std::string& folder);
 
   /// Nothing unless the key holds a whole number from `low` to `high`.
   std::optional<std::int64_t> find(const setting_key& where, std::int64_t low, std::int64_t high);
@@ -35,25 +38,32 @@ public:
   void write(const setting_key& where, std::int64_t value);
   void write_text(const setting_key& where, std::string_view value);
 
-  /// Writes what has changed. A file that failed is reported once, and tried again about once a second.
+  /// Writes what has changed. A save that failed is reported once, and tried again about once a second with
+  /// all that has changed since.
   void end_step();
 
   /// Writes what has changed, without any such rest.
   void flush();
 
+  /// Whether the last save failed, so that what changed since the last good one is only in memory.
+  bool failing() const { return failing_; }
+
+  void check_disk_with(disk_check check) { folder_.check_with(std::move(check)); }
+
 private:
   struct open_file {
     settings_file contents;
     bool changed = false;
-    bool failing = false;
   };
 
   open_file& open(std::string_view name);
-  void save(const std::string& name, open_file& file);
+  void save();
 
-  std::string folder_;
+  std::string path_;
+  save_folder folder_;
   std::map<std::string, open_file, std::less<>> files_;
   int steps_since_retry_ = 0;
+  bool failing_ = false;
 };
 
 }  // namespace hooplane

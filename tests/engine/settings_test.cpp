@@ -58,26 +58,37 @@ TEST(settings, a_damaged_line_costs_only_itself) {
   EXPECT_EQ(store.find({"image", "b", "3"}, 0, 9), 3);
 }
 
-TEST(settings, a_failed_write_keeps_the_old_file_is_reported_once_and_is_tried_again) {
+TEST(settings, a_failed_save_keeps_the_old_files_is_reported_once_and_is_tried_again) {
   const temp_folder folder;
   folder.write("money", "[money]\nmoneys=5\n");
-  const auto obstacle = folder.path() / "money.new";
-  std::filesystem::create_directory(obstacle);
   settings_store store(folder.path());
+  bool disk_full = true;
+  store.check_disk_with([&](disk_call what) {
+    return disk_full && what == disk_call::write ? std::make_error_code(std::errc::no_space_on_device)
+                                                 : std::error_code{};
+  });
   const auto wait_two_seconds = [&] {
     for (int i = 0; i < 2 * steps_per_second; ++i) store.end_step();
   };
 
   testing::internal::CaptureStderr();
   store.write(wallet, 6);
+  store.write({"ach", "ach_clears", "clears"}, 1);
   wait_two_seconds();
   EXPECT_THAT(testing::internal::GetCapturedStderr(),
-              testing::MatchesRegex("hooplane: cannot save [^\n]*\n"));
+              testing::MatchesRegex("hooplane: cannot save [^\n]*: No space left on device\n"));
+  EXPECT_TRUE(store.failing());
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+    left.push_back(entry.path().filename().string());
+  EXPECT_THAT(left, testing::ElementsAre("money")) << "no draft is left behind";
   EXPECT_EQ(folder.read("money"), "[money]\nmoneys=5\n");
 
-  std::filesystem::remove(obstacle);
+  disk_full = false;
   wait_two_seconds();
+  EXPECT_FALSE(store.failing());
   EXPECT_EQ(folder.read("money"), "[money]\nmoneys=6\n");
+  EXPECT_EQ(folder.read("ach"), "[ach_clears]\nclears=1\n");
 }
 
 }  // namespace

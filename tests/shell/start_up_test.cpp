@@ -1,3 +1,8 @@
+#include <filesystem>
+#include <map>
+#include <stdexcept>
+#include <string>
+
 #include "shell/offline_timer.h"
 #include "support/game_test.h"
 
@@ -6,11 +11,38 @@ namespace {
 
 using start_up = game_test;
 
+/// Every file of a folder, by name, with its contents.
+std::map<std::string, std::string> files_in(const temp_folder& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+    const std::string name = entry.path().filename().string();
+    files[name] = folder.read(name);
+  }
+  return files;
+}
+
 TEST_F(start_up, the_logo_ignores_touches_and_gives_way_to_the_title) {
   launch();
   tap(scene_centre);
   EXPECT_EQ(drawn(sprite::spr_tarvel_logo), 1);
   EXPECT_EQ(2 + step_until(scene::room_starton), 98);
+}
+
+TEST_F(start_up, a_second_game_on_the_same_saves_is_refused_and_touches_nothing) {
+  store_returning_player();
+  launch_to_title();
+  tap({640, 600});
+  step_until(scene::room_main);
+  const auto before = files_in(saves);
+
+  EXPECT_THAT([&] { playtest second({.saves = saves.path()}); },
+              testing::ThrowsMessage<std::runtime_error>(testing::StartsWith(
+                  "another copy of the game is already running on the saves in " + saves.path().string())));
+  EXPECT_EQ(files_in(saves), before);
+
+  end_game();
+  launch_to_title();
+  EXPECT_EQ(game().room(), scene::room_starton) << "the folder is free once the first game has ended";
 }
 
 TEST_F(start_up, saved_values_are_loaded_and_impossible_ones_are_not) {

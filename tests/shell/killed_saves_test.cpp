@@ -1,0 +1,135 @@
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "support/game_test.h"
+
+namespace hooplane {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr vec2 first_claim{scene_size.x / 3 - 50 + 775, 250};
+constexpr vec2 shop_button{458, 641};
+constexpr vec2 hair_card{477.67 + 193 * 2 + 92, 290};
+constexpr vec2 buy_button{200, 672};
+constexpr vec2 yes_in_shop{540, 460};
+constexpr setting_key hair_price{"image", "buyhair", "2"};
+constexpr coins hair_cost = 4500;
+constexpr coins wallet = 100'000;
+
+void copy_folder(const fs::path& from, const fs::path& to) {
+  for (const auto& entry : fs::directory_iterator(to)) fs::remove_all(entry.path());
+  fs::copy(from, to, fs::copy_options::recursive);
+}
+
+/// Stops the game for good at every call by which one step's save reaches the disk, and starts it again on
+/// what each stop left behind.
+class killed_saves : public game_test {
+protected:
+  void SetUp() override {
+    store_returning_player();
+    store(saved::moneys.key, wallet);
+  }
+
+  void to_menu() {
+    launch_to_title();
+    tap({640, 600});
+    step_until(scene::room_main);
+    step(150);
+  }
+
+  /// Runs `act` in a child that is killed at its first, second, third... call to the disk, until one child
+  /// lives through the whole save; after each, `look` sees a new game launched on the folder it left.
+  /// Tells how many calls the save took.
+  int kill_at_every_call(const std::function<void()>& act, const std::function<void(application&)>& look) {
+    const temp_folder before;
+    copy_folder(saves.path(), before.path());
+    for (int call = 1;; ++call) {
+      copy_folder(before.path(), saves.path());
+      const pid_t child = fork();
+      if (child < 0) throw std::runtime_error("cannot fork");
+      if (child == 0) {
+        int made = 0;
+        game().saves().check_disk_with([&](disk_call /*what*/) {
+          if (++made == call) ::raise(SIGKILL);
+          return std::error_code{};
+        });
+        try {
+          act();
+        } catch (...) {
+          ::_exit(2);
+        }
+        ::_exit(0);
+      }
+      int status = 0;
+      ::waitpid(child, &status, 0);
+      const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+      EXPECT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << "at call " << call;
+
+      const temp_folder after;
+      copy_folder(saves.path(), after.path());
+      {
+        playtest again({.saves = after.path()});
+        while (again.game.room() != scene::room_starton) again.step();
+        SCOPED_TRACE("killed at call " + std::to_string(call));
+        look(again.game);
+      }
+      if (!killed) return call - 1;
+    }
+  }
+};
+
+TEST_F(killed_saves, a_claimed_tier_is_paid_exactly_once_whenever_the_kill_comes) {
+  store(saved::score_milestones[0].reached.key, 1);
+  to_menu();
+  tap("rank_button");
+  step_until([&] { return state()._scroll_ach_xx == 0 && !state().achivement_y; });
+  step();
+  step(20);
+
+  bool paid = false;
+  const int calls = kill_at_every_call(
+      [&] {
+        tap(first_claim);
+        step(10);
+        if (state()._achivement_clear != 1) throw std::runtime_error("nothing was claimed");
+      },
+      [&](application& restarted) {
+        const game_state& now = restarted.state();
+        EXPECT_EQ(now.moneys, wallet + 1000 * now._achivement_clear);
+        EXPECT_LE(now._achivement_clear, 1);
+        paid = now._achivement_clear == 1;
+      });
+  EXPECT_GE(calls, 8) << "the claim changes more than one file";
+  EXPECT_TRUE(paid) << "the whole save lands";
+}
+
+TEST_F(killed_saves, a_purchase_is_paid_and_owned_or_neither_whenever_the_kill_comes) {
+  to_menu();
+  tap(shop_button);
+  step_until([&] { return state().ui_shop_can && state()._scroll_x == 0; });
+  tap(hair_card);
+  tap(buy_button);
+  step(12);
+
+  bool owned = false;
+  const int calls = kill_at_every_call(
+      [&] {
+        tap(yes_in_shop);
+        step(10);
+        if (state().moneys != wallet - hair_cost) throw std::runtime_error("nothing was bought");
+      },
+      [&](application& restarted) {
+        owned = restarted.saves().integer(hair_price, hair_cost, 0, hair_cost) == 0;
+        EXPECT_EQ(restarted.state().moneys, owned ? wallet - hair_cost : wallet);
+      });
+  EXPECT_GE(calls, 8) << "the purchase changes more than one file";
+  EXPECT_TRUE(owned) << "the whole save lands";
+}
+
+}  // namespace
+}  // namespace hooplane
