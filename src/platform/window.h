@@ -9,15 +9,9 @@
 #include "engine/geometry.h"
 #include "platform/renderer.h"
 #include "platform/sdl.h"
+#include "platform/touch_event.h"
 
 namespace hooplane {
-
-/// What a player did, in the scene's coordinates.
-struct touch_event {
-  enum class kind { press, move, release, back } what;
-  int slot = 0;
-  vec2 at{};
-};
 
 /// The game's window: resizable, high-DPI, letterboxed to the scene by the same transform for drawing and for
 /// touches. Fingers take the lowest free slot, the left mouse button is one of them, Escape is the back key.

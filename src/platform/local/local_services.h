@@ -27,6 +27,7 @@ public:
   game_service& games() { return games_; }
 
   bool card_showing() const { return !cards_.empty(); }
+  const card* shown_card() const { return card_showing() ? &cards_.front() : nullptr; }
   bool video_showing() const { return card_showing() && cards_.front().is_video(); }
   bool test_video_showing() const { return video_showing() && cards_.front().test; }
 
