@@ -35,11 +35,11 @@ int play(const launch_options& options) {
   browser_store store;
   device_info device = options.device;
   device.tongue = options.language_code.empty() ? preferred_language() : language_of(options.language_code);
-  local_services local(device);
-  application game(
-      {speakers, clock, local.videos(), local.second_videos(), local.interstitials(), local.games(), store,
-       device},
-      {.saves = options.saves.empty() ? default_saves() : options.saves, .seed = std::random_device{}()});
+  const std::string saves = options.saves.empty() ? default_saves() : options.saves;
+  local_services local(device, saves);
+  application game({speakers, clock, local.videos(), local.second_videos(), local.interstitials(),
+                    local.games(), store, device},
+                   {.saves = saves, .seed = std::random_device{}()});
   touch_router router(game.touches(), game.objects().view, local);
   pacer pace(pacer::clock::now());
 

@@ -8,7 +8,7 @@ namespace hooplane {
 
 playtest::playtest(const playtest_options& options)
     : clock(options.now),
-      local(options.device),
+      local(options.device, options.saves),
       game({audio, clock, local.videos(), local.second_videos(), local.interstitials(), local.games(), store,
             options.device},
            {.saves = options.saves, .seed = options.seed}),
