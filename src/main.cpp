@@ -43,15 +43,22 @@ int play(const launch_options& options) {
   touch_router router(game.touches(), game.objects().view, local);
   pacer pace(pacer::clock::now());
 
+  bool away = false;
   while (!window.closed() && !game.ended()) {
     for (const touch_event& event : window.poll()) router.take(event);
-    const auto now = pacer::clock::now();
-    speakers.update(now);
-    if (window.minimised()) {
+    // A player who looks away hears nothing, and finds a run waiting behind its pause panel.
+    if (window.minimised() != away) {
+      away = !away;
+      speakers.hold(away);
+      if (away) game.pause_run();
+    }
+    if (away) {
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
       pace.restart(pacer::clock::now());
       continue;
     }
+    const auto now = pacer::clock::now();
+    speakers.update(now);
     const int due = pace.steps_due(now);
     for (int each = 0; each < due && !game.ended(); ++each) router.step(game);
     if (due > 0) {

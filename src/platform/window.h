@@ -26,8 +26,10 @@ public:
 
   bool closed() const { return closed_; }
 
-  /// While minimised the game's steps stop.
-  bool minimised() const { return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) != 0; }
+  /// Minimised or hidden: the game's steps stop.
+  bool minimised() const {
+    return (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+  }
 
   renderer& painter() { return painter_; }
   void present() { SDL_RenderPresent(device_.get()); }
