@@ -1,5 +1,4 @@
 #include <CLI/CLI.hpp>
-#include <array>
 #include <iostream>
 #include <random>
 #include <string>
@@ -7,6 +6,7 @@
 
 #include "engine/pacer.h"
 #include "platform/local/local_services.h"
+#include "platform/local/touch_router.h"
 #include "platform/mixer.h"
 #include "platform/system_services.h"
 #include "platform/window.h"
@@ -28,52 +28,6 @@ std::string default_saves() {
   return folder.get();
 }
 
-/// Hands touches to the game, or to the card of a service that covers it.
-class touch_router {
-public:
-  touch_router(application& game, local_services& local) : game_(game), local_(local) {}
-
-  void take(const touch_event& event) {
-    using kind = touch_event::kind;
-    if (event.what != kind::back) last_[static_cast<std::size_t>(event.slot)] = event.at;
-    if (local_.card_showing()) {
-      if (event.what == kind::press) local_.press(event.at);
-      if (event.what == kind::release) local_.release(last_[static_cast<std::size_t>(event.slot)]);
-      return;
-    }
-    input& touches = game_.touches();
-    switch (event.what) {
-      case kind::press: return touches.press(event.slot, in_view(event.at));
-      case kind::move: return touches.move(event.slot, in_view(event.at));
-      case kind::release: return touches.release(event.slot);
-      case kind::back: return touches.press_back();
-    }
-  }
-
-  /// A card that opens takes the fingers from the game.
-  void note_card() {
-    const bool showing = local_.card_showing();
-    if (showing && !card_was_showing_) {
-      for (int slot = 0; slot < game_window::fingers; ++slot) game_.touches().forget(slot);
-    }
-    card_was_showing_ = showing;
-  }
-
-private:
-  /// The point of the world that is drawn where the finger is, also while the view opens or moves.
-  vec2 in_view(vec2 on_screen) const {
-    const rect& view = game_.objects().view;
-    if (view.width() <= 0 || view.height() <= 0) return on_screen;
-    return {view.left + on_screen.x * view.width() / scene_size.x,
-            view.top + on_screen.y * view.height() / scene_size.y};
-  }
-
-  application& game_;
-  local_services& local_;
-  std::array<vec2, game_window::fingers> last_{};
-  bool card_was_showing_ = false;
-};
-
 int play(const launch_options& options) {
   game_window window(options.fullscreen);
   mixer speakers;
@@ -81,32 +35,32 @@ int play(const launch_options& options) {
   browser_store store;
   device_info device = options.device;
   device.tongue = options.language_code.empty() ? preferred_language() : language_of(options.language_code);
-  local_services local(device);
-  application game(
-      {speakers, clock, local.videos(), local.second_videos(), local.interstitials(), local.games(), store,
-       device},
-      {.saves = options.saves.empty() ? default_saves() : options.saves, .seed = std::random_device{}()});
-  touch_router router(game, local);
+  const std::string saves = options.saves.empty() ? default_saves() : options.saves;
+  local_services local(device, saves);
+  application game({speakers, clock, local.videos(), local.second_videos(), local.interstitials(),
+                    local.games(), store, device},
+                   {.saves = saves, .seed = std::random_device{}()});
+  touch_router router(game.touches(), game.objects().view, local);
   pacer pace(pacer::clock::now());
 
+  bool away = false;
   while (!window.closed() && !game.ended()) {
     for (const touch_event& event : window.poll()) router.take(event);
-    const auto now = pacer::clock::now();
-    speakers.update(now);
-    if (window.minimised()) {
+    // A player who looks away hears nothing, and finds a run waiting behind its pause panel.
+    if (window.minimised() != away) {
+      away = !away;
+      speakers.hold(away);
+      if (away) game.pause_run();
+    }
+    if (away) {
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
       pace.restart(pacer::clock::now());
       continue;
     }
+    const auto now = pacer::clock::now();
+    speakers.update(now);
     const int due = pace.steps_due(now);
-    for (int each = 0; each < due && !game.ended(); ++each) {
-      if (local.card_showing()) {
-        local.step();
-      } else {
-        game.step();
-      }
-      router.note_card();
-    }
+    for (int each = 0; each < due && !game.ended(); ++each) router.step(game);
     if (due > 0) {
       renderer& painter = window.painter();
       painter.begin_picture();

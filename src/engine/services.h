@@ -72,8 +72,9 @@ class game_service : public service {
 public:
   virtual void post_score(leaderboard board, int score) = 0;
 
-  /// `tier` counts from 0 through the build's list of achievement identifiers.
-  virtual void post_achievement(int tier) = 0;
+  /// `tier` counts from 0 through the build's list of achievement identifiers; `value` is what the game
+  /// reports with it.
+  virtual void post_achievement(int tier, int value) = 0;
   virtual void show_leaderboards() = 0;
 };
 

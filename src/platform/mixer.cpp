@@ -32,6 +32,17 @@ int volume_of(double gain) {
 
 }  // namespace
 
+void mixer::hold(bool held) {
+  if (!open_) return;
+  if (held) {
+    Mix_Pause(-1);
+    Mix_PauseMusic();
+  } else {
+    Mix_Resume(-1);
+    Mix_ResumeMusic();
+  }
+}
+
 void mixer::chunk_release::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
 void mixer::music_release::operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
 

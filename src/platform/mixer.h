@@ -34,6 +34,9 @@ public:
 
   bool silent() const { return !open_; }
 
+  /// Holds every sound and the track where they are, or lets them play on.
+  void hold(bool held);
+
   /// How many voices are sounding `clip` now (the streamed track counts as one).
   int voices_playing(sound clip) const;
 

@@ -9,15 +9,9 @@
 #include "engine/geometry.h"
 #include "platform/renderer.h"
 #include "platform/sdl.h"
+#include "platform/touch_event.h"
 
 namespace hooplane {
-
-/// What a player did, in the scene's coordinates.
-struct touch_event {
-  enum class kind { press, move, release, back } what;
-  int slot = 0;
-  vec2 at{};
-};
 
 /// The game's window: resizable, high-DPI, letterboxed to the scene by the same transform for drawing and for
 /// touches. Fingers take the lowest free slot, the left mouse button is one of them, Escape is the back key.
@@ -32,8 +26,10 @@ public:
 
   bool closed() const { return closed_; }
 
-  /// While minimised the game's steps stop.
-  bool minimised() const { return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) != 0; }
+  /// Minimised or hidden: the game's steps stop.
+  bool minimised() const {
+    return (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+  }
 
   renderer& painter() { return painter_; }
   void present() { SDL_RenderPresent(device_.get()); }

@@ -45,6 +45,9 @@ vec2 slide(const game_state& state) { return {static_cast<double>(state._scroll_
 
 class ach_reward_ui;
 
+/// Every claimed tier is reported with the same value.
+constexpr int achievement_value = 5;
+
 /// Sends a claimed tier to the game service a moment later.
 class quest_1 final : public object {
 public:
@@ -54,7 +57,8 @@ private:
   void on_create() override { post.start(3); }
 
   void on_post() {
-    if (_achieve >= 1 && _achieve <= tier_count) outside().games.post_achievement(_achieve - 1);
+    if (_achieve >= 1 && _achieve <= tier_count)
+      outside().games.post_achievement(_achieve - 1, achievement_value);
     remove();
   }
 

@@ -11,6 +11,7 @@ application::application(const services& outside, const game_options& options)
   start();
 }
 
+void application::pause_run() { hooplane::pause_run(*this); }
 void application::build(scene room) { set_up_scene(*this, room); }
 void application::open_results() { hooplane::open_results(*this); }
 void application::offer_continue() { hooplane::offer_continue(*this); }

@@ -11,6 +11,9 @@ class application final : private navigator, public game {
 public:
   application(const services& outside, const game_options& options);
 
+  /// For a player who has looked away: a run waits behind its pause panel, as if its button had been pressed.
+  void pause_run();
+
 private:
   void build(scene room) override;
   void open_results() override;

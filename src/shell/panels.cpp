@@ -136,6 +136,12 @@ class pause_button final : public button {
 public:
   pause_button() : button(sprite::spr_pause_button, layer::panels + 10, {}) {}
 
+  /// Opens the panel as a press would, without the press itself, for a player who has looked away.
+  void pause_in_absence() {
+    if (state().nothing_open() && !state().tutorial_start_ok) open_panel();
+    return_avatar_to_idle(*this, 1);
+  }
+
 private:
   void on_create() override { state().ui_create_can = modal::none; }
 
@@ -187,6 +193,10 @@ void open_option_panel(game_ref game) {
 }
 
 void place_pause_button(game_ref game) { game.create<pause_button>(pause_place); }
+
+void pause_run(game_ref game) {
+  if (auto* pause = game.first<pause_button>()) pause->pause_in_absence();
+}
 
 void open_panel_backdrop(game_ref game) { game.create<ui_screen>(scene_centre); }
 

@@ -22,6 +22,8 @@ void open_rating_prompt(game_ref game);
 void announce_hell_mode(game_ref game);
 
 void place_pause_button(game_ref game);
+/// In a run, opens the pause panel as if its button had been pressed.
+void pause_run(game_ref game);
 void place_loading_screen(game_ref game);
 void open_quit_dialog(game_ref game);
 

@@ -123,10 +123,10 @@ TEST_F(achievements_test, all_twenty_seven_tiers_pay_their_table_and_are_posted)
   EXPECT_EQ(state()._quest_plus, 0);
   EXPECT_TRUE(shows("27/27"));
   step(5);
-  std::vector<int> posted = run().local.posted_achievements();
+  std::vector<posted_achievement> posted = run().local.posted_achievements();
   std::ranges::sort(posted);
-  std::vector<int> every_tier(27);
-  std::iota(every_tier.begin(), every_tier.end(), 0);
+  std::vector<posted_achievement> every_tier;
+  for (int tier = 0; tier < 27; ++tier) every_tier.push_back({.tier = tier, .value = 5});
   EXPECT_EQ(posted, every_tier);
 
   // The rows keep their places across a launch: nothing is claimable any more.

@@ -127,6 +127,26 @@ TEST_F(results_test, the_continue_button_works_only_after_a_clear_with_a_stage_t
   }
 }
 
+TEST_F(results_test, the_leaderboards_card_shows_the_posted_bests_after_a_relaunch) {
+  const auto card_texts = [&] {
+    run().local.games().show_leaderboards();
+    draw_list card;
+    run().local.draw(card);
+    run().local.close_card();
+    std::vector<std::string> written;
+    for (const draw_command& command : card.commands()) {
+      if (const auto* line = std::get_if<text_command>(&command)) written.push_back(line->text);
+    }
+    return written;
+  };
+  launch_to_title();
+  EXPECT_THAT(card_texts(), testing::Contains("-"));
+  enter_infinite_run();
+  end_run(900, false);
+  launch_to_title();
+  EXPECT_THAT(card_texts(), testing::Contains("900"));
+}
+
 TEST_F(results_test, coins_and_bests_are_saved_and_posted_with_the_payment) {
   launch_to_title();
   state().best_scores = 1000;

@@ -65,10 +65,10 @@ void game_test::tap(vec2 at) {
   release();
 }
 
-void game_test::tap(std::string_view kind) {
+vec2 game_test::middle_of(std::string_view kind) const {
   const actor& subject = one(kind);
   const rect box = subject.hit_box.value_or(rect{}) + subject.position;
-  tap(vec2{box.left + box.right, box.top + box.bottom} / 2);
+  return vec2{box.left + box.right, box.top + box.bottom} / 2;
 }
 
 int game_test::count(std::string_view kind) const {

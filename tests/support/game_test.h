@@ -52,7 +52,8 @@ protected:
   void tap(vec2 at);
 
   /// Taps the middle of the hit box of the kind's oldest instance.
-  void tap(std::string_view kind);
+  void tap(std::string_view kind) { tap(middle_of(kind)); }
+  vec2 middle_of(std::string_view kind) const;
 
   int count(std::string_view kind) const;
   bool exists(std::string_view kind) const { return count(kind) > 0; }

@@ -1,59 +1,23 @@
 #include <gmock/gmock.h>
 
 #include "platform/window.h"
+#include "window/sdl_events.h"
 
 namespace hooplane {
 namespace {
 
 using kind = touch_event::kind;
 
+using namespace sdl_events;
+
 class window_touches : public testing::Test {
 protected:
-  static game_window open() {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    return sdl::loading_drivers([] { return game_window(false); });
-  }
-
-  game_window window = open();
+  game_window window = open_offscreen_window();
   void SetUp() override { window.poll(); }
 
   std::vector<touch_event> deliver(std::initializer_list<SDL_Event> events) {
     for (SDL_Event event : events) SDL_PushEvent(&event);
     return window.poll();
-  }
-
-  static SDL_Event finger(Uint32 type, SDL_FingerID id, float x = 0.5F, float y = 0.5F) {
-    SDL_Event event{};
-    event.type = type;
-    event.tfinger.fingerId = id;
-    event.tfinger.x = x;
-    event.tfinger.y = y;
-    return event;
-  }
-
-  static SDL_Event mouse(Uint32 type, Uint8 button, int x = 640, int y = 360) {
-    SDL_Event event{};
-    event.type = type;
-    event.button.button = button;
-    event.button.x = x;
-    event.button.y = y;
-    return event;
-  }
-
-  static SDL_Event key(SDL_Keycode code, Uint8 repeat = 0) {
-    SDL_Event event{};
-    event.type = SDL_KEYDOWN;
-    event.key.repeat = repeat;
-    event.key.keysym.sym = code;
-    return event;
-  }
-
-  static SDL_Event window_change(SDL_WindowEventID what) {
-    SDL_Event event{};
-    event.type = SDL_WINDOWEVENT;
-    event.window.event = static_cast<Uint8>(what);
-    return event;
   }
 };
 

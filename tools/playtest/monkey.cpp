@@ -17,6 +17,19 @@ constexpr int longest_stillness = 400;
 constexpr int longest_dead_menu = 200;
 constexpr int longest_way_home = 40'000;
 constexpr int longest_health_out = 600;
+constexpr int longest_card_after_a_close = 200;
+constexpr int card_finger =
+    fingers_used;  ///< A card takes one finger of its own, as a player lifts the rest.
+
+std::string_view name_of(card_kind kind) {
+  switch (kind) {
+    case card_kind::video: return "video";
+    case card_kind::second_video: return "second video";
+    case card_kind::interstitial: return "interstitial";
+    case card_kind::leaderboards: return "leaderboards";
+  }
+  return "unknown";
+}
 
 /// The kinds of what is open, for a report.
 std::string open_kinds(const application& game) {
@@ -86,6 +99,7 @@ void monkey::launch() {
   given.device.online = options_.online;
   given.device.tongue = static_cast<language>(roll(0, 2));
   given.seed = random_();
+  given.cards_stay_open = true;
   run_.reset();
   run_.emplace(given);
   ++launches_;
@@ -93,6 +107,7 @@ void monkey::launch() {
   auto_left_ = 0;
   follow_up_ = 0;
   still_steps_ = 0;
+  card_hold_ = 0;
 }
 
 void monkey::play(long steps) {
@@ -112,11 +127,7 @@ void monkey::play(long steps) {
 }
 
 void monkey::act() {
-  application& game = run_->game;
-  if (run_->local.video_showing()) {
-    if (roll(0, 20) == 0) run_->local.end_video(roll(0, 1) == 0 ? video_end::finished : video_end::skipped);
-    return;
-  }
+  if (run_->local.card_showing()) return tap_card();
   if (auto_left_ > 0) {
     if (--auto_left_ == 0) run_->set_auto(false);
     return;
@@ -130,18 +141,50 @@ void monkey::act() {
     int& left = held_[static_cast<std::size_t>(finger)];
     if (left > 0) {
       if (--left == 0) {
-        game.touches().release(finger);
+        touch(touch_event::kind::release, finger);
       } else if (roll(0, 3) == 0) {
-        game.touches().move(finger, anywhere());
+        touch(touch_event::kind::move, finger, anywhere());
       }
     } else if (roll(0, finger == 0 ? 12 : 200) == 0) {
-      game.touches().press(finger, somewhere());
+      touch(touch_event::kind::press, finger, somewhere());
       left = roll(0, 6) == 0 ? roll(8, 60) : roll(1, 4);
       if (finger == 0 && roll(0, 3) == 0) follow_up_ = roll(1, 4);
     }
   }
   follow_up();
-  if (roll(0, 900) == 0) game.touches().press_back();
+  if (roll(0, 900) == 0) touch(touch_event::kind::back, 0);
+}
+
+/// Taps now and then, on the close button or anywhere, so that a video is closed early or watched to its end.
+void monkey::tap_card() {
+  const vec2 close = run_->local.shown_card()->close_button();
+  if (card_hold_ > 0) {
+    if (--card_hold_ > 0) return;
+    touch(touch_event::kind::release, card_finger);
+    if (card_press_on_close_) ++card_close_taps_;
+    return;
+  }
+  if (roll(0, 15) == 0) {
+    card_press_on_close_ = roll(0, 4) == 0;
+    touch(touch_event::kind::press, card_finger, card_press_on_close_ ? close : anywhere());
+    card_hold_ = roll(1, 3);
+  } else if (roll(0, 1500) == 0) {
+    touch(touch_event::kind::back, 0);
+  }
+}
+
+void monkey::check_card() {
+  const card* shown = run_->local.shown_card();
+  if (shown == nullptr || shown->age < card_age_) {
+    card_close_taps_ = card_stuck_steps_ = 0;
+    card_age_ = 0;
+    if (shown == nullptr) return;
+  }
+  card_age_ = shown->age;
+  if (card_close_taps_ > 0 && ++card_stuck_steps_ == longest_card_after_a_close) {
+    fault("the " + std::string(name_of(shown->kind)) + " card stayed open for " +
+          std::to_string(longest_card_after_a_close) + " steps while taps landed on its close button");
+  }
 }
 
 vec2 monkey::somewhere() {
@@ -156,7 +199,7 @@ void monkey::follow_up() {
   for (int finger = 1; finger < fingers_used; ++finger) {
     int& left = held_[static_cast<std::size_t>(finger)];
     if (left > 0) continue;
-    run_->game.touches().press(finger, somewhere());
+    touch(touch_event::kind::press, finger, somewhere());
     left = roll(1, 2);
     return;
   }
@@ -166,6 +209,7 @@ void monkey::take_step() {
   ++steps_;
   if (!run_->step()) return launch();
   check();
+  check_card();
 }
 
 void monkey::check() {
@@ -225,22 +269,22 @@ void monkey::check_health_out() {
 
 bool monkey::find_the_menu() {
   run_->set_auto(false);
-  for (int finger = 0; finger < fingers_used; ++finger) run_->game.touches().release(finger);
+  for (int finger = 0; finger < fingers_used; ++finger) touch(touch_event::kind::release, finger);
   // Taps as a lost player does: one at a time, with a look at the screen between them.
   int next_tap = 0;
   for (int taken = 0; taken < longest_way_home; ++taken) {
-    if (in_menu(run_->game)) return true;
-    if (run_->local.video_showing()) run_->local.end_video(video_end::skipped);
+    if (in_menu(run_->game) && !run_->local.card_showing()) return true;
+    const card* shown = run_->local.shown_card();
     if (taken == next_tap) {
-      run_->game.touches().press(0, anywhere());
+      touch(touch_event::kind::press, 0, shown != nullptr ? shown->close_button() : anywhere());
     } else if (taken == next_tap + 1) {
-      run_->game.touches().release(0);
+      touch(touch_event::kind::release, 0);
       next_tap = taken + roll(8, 40);
-      if (roll(0, 30) == 0) run_->game.touches().press_back();
+      if (roll(0, 30) == 0) touch(touch_event::kind::back, 0);
     }
     take_step();
   }
-  return in_menu(run_->game);
+  return in_menu(run_->game) && !run_->local.card_showing();
 }
 
 void monkey::fault(const std::string& what) {

@@ -37,6 +37,9 @@ private:
   void take_step();
   void check();
   void check_health_out();
+  void tap_card();
+  void check_card();
+  void touch(touch_event::kind what, int finger, vec2 at = {}) { run_->router.take({what, finger, at}); }
   bool find_the_menu();
   void fault(const std::string& what);
 
@@ -61,6 +64,11 @@ private:
   std::string last_open_;  ///< What was open when last something was.
 
   int health_out_steps_ = 0;  ///< Steps of a health out, free to go on, that came to nothing yet.
+  int card_hold_ = 0;      ///< Steps left to hold the finger on a card.
+  bool card_press_on_close_ = false;
+  int card_age_ = 0;          ///< Of the card that showed in the last step.
+  int card_close_taps_ = 0;   ///< Taps on the close button of the card that shows.
+  int card_stuck_steps_ = 0;  ///< Steps of that card since the first of those taps.
 };
 
 }  // namespace hooplane

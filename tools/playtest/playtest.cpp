@@ -8,19 +8,24 @@ namespace hooplane {
 
 playtest::playtest(const playtest_options& options)
     : clock(options.now),
-      local(options.device),
+      local(options.device, options.saves),
       game({audio, clock, local.videos(), local.second_videos(), local.interstitials(), local.games(), store,
             options.device},
-           {.saves = options.saves, .seed = options.seed}) {}
+           {.saves = options.saves, .seed = options.seed}),
+      cards_stay_open_(options.cards_stay_open) {}
 
 playtest::~playtest() { game.end(); }
 
 bool playtest::step(int count) {
-  for (; count > 0 && !game.ended() && !local.video_showing(); --count) {
-    if (auto_on_) player_.play(game);
+  for (; count > 0 && !game.ended() && (cards_stay_open_ || !local.video_showing()); --count) {
+    if (auto_on_ && !local.card_showing()) player_.play(game);
     clock.tick();
-    game.step();
-    while (local.card_showing() && !local.video_showing()) local.close_card();
+    if (cards_stay_open_) {
+      router.step(game);
+    } else {
+      game.step();
+      while (local.card_showing() && !local.video_showing()) local.close_card();
+    }
   }
   return !game.ended();
 }

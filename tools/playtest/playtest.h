@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/local/local_services.h"
+#include "platform/local/touch_router.h"
 #include "playtest/auto_player.h"
 #include "playtest/stand_ins.h"
 #include "shell/application.h"
@@ -17,6 +18,8 @@ struct playtest_options {
   device_info device{};
   std::uint64_t seed = 1;
   std::int64_t now = 1'780'000'000;  ///< Unix seconds at the first step.
+  /// Cards stay until they are closed through `router`, as in the window; else all but videos close at once.
+  bool cards_stay_open = false;
 };
 
 /// The whole game without a window, at full speed.
@@ -27,7 +30,7 @@ public:
   /// Ends the application as closing its window would.
   ~playtest();
 
-  /// Advances nothing while a video shows. False once the game has quit.
+  /// Unless cards stay open, advances nothing while a video shows. False once the game has quit.
   bool step(int count = 1);
 
   void set_auto(bool on);
@@ -46,8 +49,10 @@ public:
   recorded_store store;
   local_services local;
   application game;
+  touch_router router{game.touches(), game.objects().view, local};
 
 private:
+  bool cards_stay_open_;
   auto_player player_;
   bool auto_on_ = false;
 };

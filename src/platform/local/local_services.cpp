@@ -6,6 +6,22 @@
 #include "generated/service_settings.h"
 
 namespace hooplane {
+namespace {
+
+/// In the order of `enum class leaderboard`.
+constexpr std::array<setting_key, 2> board_bests{
+    {{"leaderboards", "best", "normal"}, {"leaderboards", "best", "hell"}}};
+constexpr std::int64_t highest_score = 2'000'000'000;
+
+}  // namespace
+
+local_services::local_services(const device_info& device, std::string saves)
+    : tongue_(device.tongue), online_(device.online), boards_(std::move(saves)) {
+  for (std::size_t board = 0; board < board_bests.size(); ++board) {
+    if (const auto best = boards_.find(board_bests[board], 0, highest_score))
+      games_.bests[board] = static_cast<int>(*best);
+  }
+}
 
 void local_services::end_video(video_end how) {
   if (!video_showing()) return;
@@ -35,13 +51,7 @@ void local_services::release(vec2 at) {
 }
 
 void local_services::draw(draw_list& list) const {
-  if (!card_showing()) return;
-  best_scores bests;
-  for (const auto& [board, score] : games_.scores) {
-    std::optional<int>& best = bests.at(static_cast<std::size_t>(board));
-    best = std::max(best.value_or(score), score);
-  }
-  draw_card(list, cards_.front(), tongue_, bests);
+  if (card_showing()) draw_card(list, cards_.front(), tongue_, games_.bests);
 }
 
 bool local_services::open(card_kind kind, bool test) {
@@ -70,12 +80,19 @@ void local_services::local_interstitials::show() {
 }
 
 void local_services::local_games::post_score(leaderboard board, int score) {
-  if (!service_settings::leaderboard_ids.at(static_cast<std::size_t>(board)).empty())
-    scores.push_back({board, score});
+  const auto index = static_cast<std::size_t>(board);
+  if (service_settings::leaderboard_ids.at(index).empty()) return;
+  scores.push_back({board, score});
+  std::optional<int>& best = bests.at(index);
+  if (best && *best >= score) return;
+  best = score;
+  host.boards_.write(board_bests.at(index), score);
+  host.boards_.flush();
 }
 
-void local_services::local_games::post_achievement(int tier) {
-  if (tier >= 0 && tier < std::ssize(service_settings::achievement_ids)) achievements.push_back(tier);
+void local_services::local_games::post_achievement(int tier, int value) {
+  if (tier >= 0 && tier < std::ssize(service_settings::achievement_ids))
+    achievements.push_back({tier, value});
 }
 
 void local_services::local_games::show_leaderboards() {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "engine/services.h"
+#include "engine/settings_store.h"
 #include "platform/local/card.h"
 
 namespace hooplane {
@@ -15,11 +17,20 @@ struct posted_score {
   friend bool operator==(const posted_score&, const posted_score&) = default;
 };
 
+struct posted_achievement {
+  int tier;
+  int value;
+
+  friend auto operator<=>(const posted_achievement&, const posted_achievement&) = default;
+};
+
 /// Videos, interstitials and leaderboards that use no network: each is a card that covers the game.
 /// While one shows, the owner stops the game and gives its steps and touches to the card.
+/// As a game service keeps its leaderboards, the stand-in keeps the best of each in a file of its own in
+/// `saves`; the game's own files are none of its business.
 class local_services {
 public:
-  explicit local_services(const device_info& device) : tongue_(device.tongue), online_(device.online) {}
+  explicit local_services(const device_info& device, std::string saves = {});
 
   video_service& videos() { return videos_; }
   video_service& second_videos() { return second_videos_; }
@@ -27,6 +38,7 @@ public:
   game_service& games() { return games_; }
 
   bool card_showing() const { return !cards_.empty(); }
+  const card* shown_card() const { return card_showing() ? &cards_.front() : nullptr; }
   bool video_showing() const { return card_showing() && cards_.front().is_video(); }
   bool test_video_showing() const { return video_showing() && cards_.front().test; }
 
@@ -42,7 +54,7 @@ public:
   void draw(draw_list& list) const;
 
   const std::vector<posted_score>& posted_scores() const { return games_.scores; }
-  const std::vector<int>& posted_achievements() const { return games_.achievements; }
+  const std::vector<posted_achievement>& posted_achievements() const { return games_.achievements; }
   int interstitials_shown() const { return interstitials_.shown; }
   int leaderboards_shown() const { return games_.shown; }
 
@@ -76,12 +88,13 @@ private:
   struct local_games final : game_service {
     explicit local_games(local_services& host) : host(host) {}
     void post_score(leaderboard board, int score) override;
-    void post_achievement(int tier) override;
+    void post_achievement(int tier, int value) override;
     void show_leaderboards() override;
 
     local_services& host;
     std::vector<posted_score> scores;
-    std::vector<int> achievements;
+    best_scores bests;
+    std::vector<posted_achievement> achievements;
     int shown = 0;
   };
 
@@ -90,6 +103,7 @@ private:
 
   language tongue_;
   bool online_;
+  settings_store boards_;
   std::deque<card> cards_;
   local_videos videos_{*this, card_kind::video};
   local_videos second_videos_{*this, card_kind::second_video};

@@ -1,0 +1,100 @@
+# Plays the installed game in a real window under Xvfb, with real mouse and key events. Sourced by the window
+# tests; every process started here is stopped when the test leaves, however it leaves.
+
+work=$(mktemp -d)
+display_server=
+game=
+window=
+
+stop_everything() {
+  if [[ -n $game ]]; then kill "$game" 2>/dev/null || true; wait "$game" 2>/dev/null || true; fi
+  if [[ -n $display_server ]]; then
+    kill "$display_server" 2>/dev/null || true
+    wait "$display_server" 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap stop_everything EXIT
+trap 'exit 1' INT TERM HUP
+
+fail() {
+  echo "$*"
+  [[ -s $work/stderr ]] && echo "the game wrote to stderr:" && cat "$work/stderr"
+  exit 1
+}
+
+# install_game BUILD: installs it, with the saves of a player past the tutorial, the promotion and the rating
+# prompt, so that nothing pops up over the menu.
+install_game() {
+  cmake --install "$1" --prefix "$work/prefix" >/dev/null
+  fresh_saves
+}
+
+fresh_saves() {
+  rm -rf "$work/saves"
+  mkdir -p "$work/saves"
+  printf '[tutorial]\ncan=0\n' >"$work/saves/tutorial"
+  printf '[news]\nad=7\n' >"$work/saves/news"
+  printf '[review]\nsetting=5\n' >"$work/saves/ach"
+}
+
+start_display() {
+  Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+  display_server=$!
+  for _ in $(seq 100); do
+    [[ -s $work/display ]] && break
+    sleep 0.1
+  done
+  [[ -s $work/display ]] || fail "Xvfb did not start"
+  export DISPLAY=:$(cat "$work/display")
+}
+
+# Starts the game and waits for the title.
+start_game() {
+  (cd / && exec "$work/prefix/bin/hooplane" --saves "$work/saves" 2>>"$work/stderr") &
+  game=$!
+  window=$(timeout 30 xdotool search --sync --name '^Hoop Lane$' | head -1)
+  [[ -n $window ]] || fail "no window"
+  sleep 5
+}
+
+# click X Y [SECONDS]: a left click at the point of the window, then a wait.
+click() {
+  xdotool mousemove --window "$window" "$1" "$2" click 1
+  sleep "${3:-1}"
+}
+
+press_escape() {
+  xdotool windowfocus --sync "$window" key Escape
+  sleep "${1:-1}"
+}
+
+enter_menu() {
+  click 640 600 6  # The title's start button; the menu's intro then plays out.
+}
+
+start_infinite_run() {
+  click 808 641      # Play.
+  click 400 360 6    # Infinite mode, past the loading screen.
+}
+
+# Leaves by the quit dialog, which must end the game with status 0 and nothing on stderr.
+quit_game() {
+  press_escape 2
+  click 640 655 0
+  timeout 20 tail --pid="$game" -f /dev/null || fail "the game did not quit"
+  local status=0
+  wait "$game" || status=$?
+  game=
+  ((status == 0)) || fail "the game quit with status $status"
+  [[ ! -s $work/stderr ]] || fail "the game wrote to stderr"
+}
+
+saved_sound() { cat "$work/saves/sound" 2>/dev/null || true; }
+
+# Opens the option panel, turns its sound switch and closes it again.
+menu_sound_switch() {
+  click 1205 80  # The option button.
+  click 740 390
+  click 890 110 2
+}
