@@ -4,7 +4,8 @@
 set -uo pipefail
 build=$1
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/display.sh"
+on_leaving 'rm -rf "$work"'
 failures=0
 
 # expect_failure WHY COMMAND...: one line on stderr, nothing on stdout, a non-zero status other than a timeout's.
@@ -43,9 +44,7 @@ expect_success "--version" "$game" --version
 # expect_broken_art WHY WORDS: the game in a window stops with one line on stderr that says WORDS.
 expect_broken_art() {
   local why=$1 words=$2 status=0
-  # Only the game's own stderr counts, not that of the display server around it.
-  xvfb-run -a -s "-screen 0 1280x720x24" bash -c 'timeout 60 "$0" --saves "$1" 2>"$2"' \
-    "$game" "$work/saves" "$work/game_stderr" >/dev/null 2>&1 || status=$?
+  timeout 60 "$game" --saves "$work/saves" 2>"$work/game_stderr" >/dev/null || status=$?
   if ((status == 0 || status == 124)) || [[ $(wc -l <"$work/game_stderr") != 1 ]] ||
     ! grep -q "$words" "$work/game_stderr"; then
     echo "$why: status $status:" && cat "$work/game_stderr"
@@ -53,6 +52,7 @@ expect_broken_art() {
   fi
 }
 
+start_display
 logo=$work/prefix/share/hooplane/art/logo/tarvel
 sed -i 's/"pages":\[\[[0-9]*/"pages":[[1.5e300/' "$logo/atlas.json"
 expect_broken_art "a page of absurd size" 'damaged asset'
