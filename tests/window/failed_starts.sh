@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# A start that cannot go on (a bad option, no display, a missing asset) says why in one line on stderr and leaves
-# with a non-zero status; --help and --version answer on stdout and leave with status 0.
+# A start that cannot go on (a bad option, no display, a missing asset) says why in one line on stderr and
+# leaves with a non-zero status; --help and --version answer on stdout and leave with status 0.
 set -uo pipefail
 build=$1
 work=$(mktemp -d)
@@ -8,14 +8,15 @@ source "$(dirname "$0")/display.sh"
 on_leaving 'rm -rf "$work"'
 failures=0
 
-# expect_failure WHY COMMAND...: one line on stderr, nothing on stdout, a non-zero status other than a timeout's.
+# expect_failure WHY WORDS COMMAND...: within seconds, a non-zero status, nothing on stdout and one line on stderr,
+# which says WORDS.
 expect_failure() {
-  local why=$1 status=0
-  shift
-  timeout 60 "$@" >"$work/stdout" 2>"$work/stderr" || status=$?
+  local why=$1 words=$2 status=0
+  shift 2
+  timeout 20 "$@" >"$work/stdout" 2>"$work/stderr" || status=$?
   local lines
   lines=$(wc -l <"$work/stderr")
-  if ((status == 0 || status == 124)) || [[ $lines != 1 || -s $work/stdout ]]; then
+  if ((status == 0 || status == 124)) || [[ $lines != 1 || -s $work/stdout ]] || ! grep -q "$words" "$work/stderr"; then
     echo "$why: status $status, $lines line(s) on stderr:" && cat "$work/stderr" "$work/stdout"
     failures=$((failures + 1))
   fi
@@ -30,14 +31,22 @@ expect_success() {
   fi
 }
 
-cmake --install "$build" --prefix "$work/prefix" >/dev/null
-game=$work/prefix/bin/hooplane
+prefix=$work/prefix
+cmake --install "$build" --prefix "$prefix" >/dev/null
+game=$prefix/bin/hooplane
 export SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0
+# A login gives each session a runtime folder, without which the display libraries complain on stderr.
+mkdir -m 700 "$work/runtime"
+export XDG_RUNTIME_DIR=$work/runtime
 
-expect_failure "an unknown option" "$game" --bogus
-expect_failure "an option without its value" "$game" --saves
-expect_failure "a stray argument" "$game" stray
-expect_failure "no display" env DISPLAY= SDL_VIDEODRIVER=x11 "$game" --saves "$work/saves"
+expect_failure "an unknown option" 'see --help' "$game" --bogus
+expect_failure "an option without its value" 'see --help' "$game" --saves
+expect_failure "a stray argument" 'see --help' "$game" stray
+# As a shell without any display starts it, and with a display that cannot be opened.
+without_display=(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER)
+expect_failure "no display" 'no display' "${without_display[@]}" "$game" --saves "$work/saves"
+expect_failure "a display that is not there" 'no display' env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:4095 \
+  "$game" --saves "$work/saves"
 expect_success "--help" "$game" --help
 expect_success "--version" "$game" --version
 
