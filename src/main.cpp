@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/pacer.h"
+#include "platform/asset_files.h"
 #include "platform/local/local_services.h"
 #include "platform/mixer.h"
 #include "platform/system_services.h"
@@ -146,6 +147,7 @@ int main(int argc, char** argv) try {
     return problem.get_exit_code();
   }
   options.device.online = !offline;
+  hooplane::check_install();
   return hooplane::play(options);
 } catch (const std::exception& problem) {
   std::cerr << "hooplane: " << problem.what() << '\n';

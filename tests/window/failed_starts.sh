@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# A start that cannot go on (a bad option, no display, a missing asset) says why in one line on stderr and
+# A start that cannot go on (a bad option, no display, a damaged install) says why in one line on stderr and
 # leaves with a non-zero status; --help and --version answer on stdout and leave with status 0.
 set -uo pipefail
 build=$1
@@ -34,6 +34,7 @@ expect_success() {
 prefix=$work/prefix
 cmake --install "$build" --prefix "$prefix" >/dev/null
 game=$prefix/bin/hooplane
+share=$prefix/share/hooplane
 export SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0
 # A login gives each session a runtime folder, without which the display libraries complain on stderr.
 mkdir -m 700 "$work/runtime"
@@ -50,29 +51,31 @@ expect_failure "a display that is not there" 'no display' env -u WAYLAND_DISPLAY
 expect_success "--help" "$game" --help
 expect_success "--version" "$game" --version
 
-# expect_broken_art WHY WORDS: the game in a window stops with one line on stderr that says WORDS.
-expect_broken_art() {
-  local why=$1 words=$2 status=0
-  timeout 60 "$game" --saves "$work/saves" 2>"$work/game_stderr" >/dev/null || status=$?
-  if ((status == 0 || status == 124)) || [[ $(wc -l <"$work/game_stderr") != 1 ]] ||
-    ! grep -q "$words" "$work/game_stderr"; then
-    echo "$why: status $status:" && cat "$work/game_stderr"
-    failures=$((failures + 1))
-  fi
+# expect_broken_install WHY WORDS FILE DAMAGE...: with FILE of a fresh install damaged by the command DAMAGE, the
+# game stops with one line that says WORDS and names the file. It starts without a display, so that only a check
+# made before the window opens can say so.
+expect_broken_install() {
+  local why=$1 words=$2 file=$3
+  shift 3
+  cmake --install "$build" --prefix "$prefix" >/dev/null
+  "$@" "$share/$file"
+  expect_failure "$why" "$words: .*$file\$" "${without_display[@]}" "$game" --saves "$work/saves"
 }
 
+truncated() { truncate --size=-1 "$1"; }
+expect_broken_install "a missing font" 'missing asset' fonts/Dosis-ExtraBold.otf rm
+expect_broken_install "a truncated page that only the results show" 'damaged asset' art/results/results/1.png truncated
+expect_broken_install "a truncated sound" 'damaged asset' sounds/wv_door.ogg truncated
+expect_broken_install "a missing atlas" 'missing asset' art/logo/tarvel/atlas.json rm
+expect_broken_install "a missing list of files" 'missing asset' manifest rm
+expect_broken_install "a cut list of files" 'damaged asset' manifest sed -i '$d'
+
+# An atlas of the built size with a page of absurd size passes the sizes; the window's first look at the art finds
+# it.
+cmake --install "$build" --prefix "$prefix" >/dev/null
+sed -i 's/"pages":\[\[[0-9]\{4\}/"pages":[[9e99/' "$share/art/logo/tarvel/atlas.json"
 start_display
-logo=$work/prefix/share/hooplane/art/logo/tarvel
-sed -i 's/"pages":\[\[[0-9]*/"pages":[[1.5e300/' "$logo/atlas.json"
-expect_broken_art "a page of absurd size" 'damaged asset'
-rm "$logo/atlas.json"
-expect_broken_art "a missing asset" 'missing asset'
-cmake --install "$build" --prefix "$work/prefix" >/dev/null
-rm "$work/prefix/share/hooplane/art/results/results/1.png"
-expect_broken_art "a missing page that only the results show" 'missing asset'
-cmake --install "$build" --prefix "$work/prefix" >/dev/null
-rm "$work/prefix/share/hooplane/sounds/wv_door.ogg"
-expect_broken_art "a missing sound" 'missing asset'
+expect_failure "a page of absurd size" 'damaged asset: .*art/logo/tarvel/atlas.json$' "$game" --saves "$work/saves"
 
 ((failures == 0)) && echo "every failed start said why in one line and left with a non-zero status"
 exit $((failures > 0))
