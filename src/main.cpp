@@ -1,8 +1,11 @@
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <array>
 #include <iostream>
 #include <random>
+#include <span>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "engine/pacer.h"
@@ -125,6 +128,19 @@ int play(const launch_options& options) {
   return 0;
 }
 
+/// The desktop entry starts the game with this option. A terminal start or a test never gives it.
+constexpr std::string_view from_desktop = "--from-desktop";
+
+/// Every reason that stops the game ends here: one line on stderr, and, for a player who started the game
+/// from its desktop entry and so has no terminal that shows the line, a message box too, which waits to be
+/// closed.
+int stop(const std::string& reason, std::span<char*> arguments, int status) {
+  std::cerr << "hooplane: " << reason << '\n';
+  if (std::ranges::find(arguments, from_desktop) != arguments.end())
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Hoop Lane", reason.c_str(), nullptr);
+  return status;
+}
+
 }  // namespace
 }  // namespace hooplane
 
@@ -138,18 +154,19 @@ int main(int argc, char** argv) try {
   command_line.add_option("--os", options.device.os, "Operating system to report")->capture_default_str();
   command_line.add_flag("--offline", offline, "Report no network");
   command_line.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
+  command_line.add_flag(std::string(hooplane::from_desktop))
+      ->description("Started by the desktop entry: a reason to stop shows in a message box too");
   try {
     command_line.parse(argc, argv);
   } catch (const CLI::Success& asked) {
     return command_line.exit(asked);
   } catch (const CLI::ParseError& problem) {
-    std::cerr << "hooplane: " << problem.what() << " (see --help)\n";
-    return problem.get_exit_code();
+    return hooplane::stop(problem.what() + std::string(" (see --help)"), {argv, std::size_t(argc)},
+                          problem.get_exit_code());
   }
   options.device.online = !offline;
   hooplane::check_install();
   return hooplane::play(options);
 } catch (const std::exception& problem) {
-  std::cerr << "hooplane: " << problem.what() << '\n';
-  return 1;
+  return hooplane::stop(problem.what(), {argv, std::size_t(argc)}, 1);
 }
