@@ -70,12 +70,23 @@ endforeach()
 # Fonts ship with the game, each beside the licence from its Debian package.
 function(ship_font package file)
   cmake_path(GET file STEM name)
+  cmake_path(GET file FILENAME copy)
   configure_file(/usr/share/fonts/${file} ${baked_assets}/fonts/ COPYONLY)
   configure_file(/usr/share/doc/${package}/copyright ${baked_assets}/fonts/${name}.licence.txt COPYONLY)
+  set(baked_files ${baked_files} ${baked_assets}/fonts/${copy} ${baked_assets}/fonts/${name}.licence.txt PARENT_SCOPE)
 endfunction()
 file(MAKE_DIRECTORY ${baked_assets}/fonts)
 ship_font(fonts-mplus opentype/mplus/Mplus2-Bold.otf)
 ship_font(fonts-nanum truetype/nanum/NanumSquareRoundB.ttf)
 ship_font(fonts-dosis opentype/dosis/Dosis-ExtraBold.otf)
 
-add_custom_target(assets ALL DEPENDS ${baked_files})
+# The list of every shipped file and its size, which the game checks at launch.
+set(manifest ${baked_assets}/manifest)
+add_custom_command(
+  OUTPUT ${manifest}
+  COMMAND ${CMAKE_COMMAND} -DFOLDER=${baked_assets} -P ${PROJECT_SOURCE_DIR}/cmake/manifest.cmake
+  DEPENDS ${PROJECT_SOURCE_DIR}/cmake/manifest.cmake ${baked_files}
+  COMMENT "Listing the shipped files"
+  VERBATIM)
+
+add_custom_target(assets ALL DEPENDS ${baked_files} ${manifest})

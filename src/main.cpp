@@ -1,10 +1,15 @@
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <iostream>
 #include <random>
+#include <span>
 #include <string>
+#include <string_view>
 #include <thread>
 
+#include "engine/folder_lock.h"
 #include "engine/pacer.h"
+#include "platform/asset_files.h"
 #include "platform/local/local_services.h"
 #include "platform/local/touch_router.h"
 #include "platform/mixer.h"
@@ -29,13 +34,16 @@ std::string default_saves() {
 }
 
 int play(const launch_options& options) {
+  const std::string saves = options.saves.empty() ? default_saves() : options.saves;
+  // Before the window, so that a second copy stops unseen, and before anything opens the saves, which may
+  // finish a save that a kill cut short.
+  const folder_lock claim(saves);
   game_window window(options.fullscreen);
   mixer speakers;
   system_clock clock;
   browser_store store;
   device_info device = options.device;
   device.tongue = options.language_code.empty() ? preferred_language() : language_of(options.language_code);
-  const std::string saves = options.saves.empty() ? default_saves() : options.saves;
   local_services local(device, saves);
   application game({speakers, clock, local.videos(), local.second_videos(), local.interstitials(),
                     local.games(), store, device},
@@ -78,6 +86,19 @@ int play(const launch_options& options) {
   return 0;
 }
 
+/// The desktop entry starts the game with this option. A terminal start or a test never gives it.
+constexpr std::string_view from_desktop = "--from-desktop";
+
+/// Every reason that stops the game ends here: one line on stderr, and, for a player who started the game
+/// from its desktop entry and so has no terminal that shows the line, a message box too, which waits to be
+/// closed.
+int stop(const std::string& reason, std::span<char*> arguments, int status) {
+  std::cerr << "hooplane: " << reason << '\n';
+  if (std::ranges::find(arguments, from_desktop) != arguments.end())
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Hoop Lane", reason.c_str(), nullptr);
+  return status;
+}
+
 }  // namespace
 }  // namespace hooplane
 
@@ -91,17 +112,19 @@ int main(int argc, char** argv) try {
   command_line.add_option("--os", options.device.os, "Operating system to report")->capture_default_str();
   command_line.add_flag("--offline", offline, "Report no network");
   command_line.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
+  command_line.add_flag(std::string(hooplane::from_desktop))
+      ->description("Started by the desktop entry: a reason to stop shows in a message box too");
   try {
     command_line.parse(argc, argv);
   } catch (const CLI::Success& asked) {
     return command_line.exit(asked);
   } catch (const CLI::ParseError& problem) {
-    std::cerr << "hooplane: " << problem.what() << " (see --help)\n";
-    return problem.get_exit_code();
+    return hooplane::stop(problem.what() + std::string(" (see --help)"), {argv, std::size_t(argc)},
+                          problem.get_exit_code());
   }
   options.device.online = !offline;
+  hooplane::check_install();
   return hooplane::play(options);
 } catch (const std::exception& problem) {
-  std::cerr << "hooplane: " << problem.what() << '\n';
-  return 1;
+  return hooplane::stop(problem.what(), {argv, std::size_t(argc)}, 1);
 }

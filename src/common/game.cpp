@@ -12,7 +12,6 @@ game::game(const services& outside, navigator& screens, const game_options& opti
     : game_ref(owned_),
       owned_{.outside = outside,
              .screens = screens,
-             .claim = folder_lock(options.saves),
              .saves = settings_store(options.saves),
              .objects = world(court_physics),
              .random = generator(options.seed),

@@ -9,7 +9,6 @@
 #include "common/navigator.h"
 #include "common/saved.h"
 #include "common/scenes.h"
-#include "engine/folder_lock.h"
 #include "engine/generator.h"
 #include "engine/input.h"
 #include "engine/services.h"
@@ -24,7 +23,6 @@ class object;
 struct game_parts {
   services outside;
   navigator& screens;
-  folder_lock claim;  ///< Before the saves, which may finish a save that a kill cut short.
   settings_store saves;
   world objects;
   generator random;

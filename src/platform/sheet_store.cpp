@@ -22,10 +22,6 @@ std::optional<int> whole_number(const json& value, int most) {
   return value.get<int>();
 }
 
-std::runtime_error damaged(const std::filesystem::path& file) {
-  return std::runtime_error("damaged asset: " + file.string());
-}
-
 /// Far above any page that the baker writes.
 constexpr int longest_side = 1 << 14;
 
@@ -122,7 +118,7 @@ sheet_store::sheet& sheet_store::atlas(std::size_t index) {
     for (const json& size : read.at("pages")) {
       const std::optional<int> width = whole_number(size.at(0), longest_side);
       const std::optional<int> height = whole_number(size.at(1), longest_side);
-      if (!width || !height || *width == 0 || *height == 0) throw damaged(file);
+      if (!width || !height || *width == 0 || *height == 0) throw damaged_asset(file);
       const std::string name = std::to_string(loaded.pages.size()) + ".png";
       loaded.pages.push_back({sheet_file(source, name), *width, *height, nullptr, 0});
     }
@@ -136,7 +132,7 @@ sheet_store::sheet& sheet_store::atlas(std::size_t index) {
         }
         const std::optional<int> number =
             whole_number(entry.at("page"), static_cast<int>(loaded.pages.size()) - 1);
-        if (!number) throw damaged(file);
+        if (!number) throw damaged_asset(file);
         const page& holder = loaded.pages[*number];
         const rect texels = to_rect(entry.at("texels"));
         const double width = holder.width;
@@ -148,11 +144,11 @@ sheet_store::sheet& sheet_store::atlas(std::size_t index) {
              to_rect(entry.at("ink")),
              entry.at("opaque")});
       }
-      if (std::ssize(frames) != sprite_table()[id].frames) throw damaged(file);
+      if (std::ssize(frames) != sprite_table()[id].frames) throw damaged_asset(file);
     }
     return sheets_.emplace(index, std::move(loaded)).first->second;
   } catch (const json::exception&) {
-    throw damaged(file);
+    throw damaged_asset(file);
   }
 }
 
@@ -165,7 +161,7 @@ void sheet_store::load(page& wanted) const {
   SDL_QueryTexture(wanted.texture.get(), nullptr, nullptr, &width, &height);
   if (width != wanted.width || height != wanted.height) {
     wanted.texture.reset();
-    throw damaged(wanted.file);
+    throw damaged_asset(wanted.file);
   }
   SDL_SetTextureScaleMode(wanted.texture.get(), SDL_ScaleModeLinear);
 }

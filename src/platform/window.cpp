@@ -2,13 +2,43 @@
 
 #include <malloc.h>
 
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+#include <string_view>
+
 namespace hooplane {
 namespace {
 
 constexpr int opening_width = 1280;
 constexpr int opening_height = 720;
 
+/// Drivers that put nothing on any screen. SDL falls back to one when no display can be opened, and the game
+/// would then play on unseen.
+constexpr std::array<std::string_view, 3> unseen_drivers{"offscreen", "dummy", "evdev"};
+
+/// Whether `driver` is among the comma-separated names that the person asked for. SDL matches them without
+/// regard to case.
+bool asked_for(std::string_view driver) {
+  const char* hint = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  std::string_view names = hint ? hint : "";
+  while (!names.empty()) {
+    const std::size_t comma = std::min(names.find(','), names.size());
+    if (comma == driver.size() && SDL_strncasecmp(names.data(), driver.data(), comma) == 0) return true;
+    names.remove_prefix(std::min(comma + 1, names.size()));
+  }
+  return false;
+}
+
+void refuse_unseen_driver() {
+  const char* chosen = SDL_GetCurrentVideoDriver();
+  const std::string_view driver = chosen ? chosen : "";
+  if (std::ranges::find(unseen_drivers, driver) != unseen_drivers.end() && !asked_for(driver))
+    throw std::runtime_error("found no display to open the window on");
+}
+
 SDL_Window* open_window(bool fullscreen) {
+  refuse_unseen_driver();
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");

@@ -1,20 +1,22 @@
 #!/usr/bin/env bash
-# A start that cannot go on (a bad option, no display, a missing asset) says why in one line on stderr and leaves
-# with a non-zero status; --help and --version answer on stdout and leave with status 0.
+# A start that cannot go on (a bad option, no display, a damaged install) says why in one line on stderr and
+# leaves with a non-zero status; --help and --version answer on stdout and leave with status 0.
 set -uo pipefail
 build=$1
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/display.sh"
+on_leaving 'rm -rf "$work"'
 failures=0
 
-# expect_failure WHY COMMAND...: one line on stderr, nothing on stdout, a non-zero status other than a timeout's.
+# expect_failure WHY WORDS COMMAND...: within seconds, a non-zero status, nothing on stdout and one line on stderr,
+# which says WORDS.
 expect_failure() {
-  local why=$1 status=0
-  shift
-  timeout 60 "$@" >"$work/stdout" 2>"$work/stderr" || status=$?
+  local why=$1 words=$2 status=0
+  shift 2
+  timeout 20 "$@" >"$work/stdout" 2>"$work/stderr" || status=$?
   local lines
   lines=$(wc -l <"$work/stderr")
-  if ((status == 0 || status == 124)) || [[ $lines != 1 || -s $work/stdout ]]; then
+  if ((status == 0 || status == 124)) || [[ $lines != 1 || -s $work/stdout ]] || ! grep -q "$words" "$work/stderr"; then
     echo "$why: status $status, $lines line(s) on stderr:" && cat "$work/stderr" "$work/stdout"
     failures=$((failures + 1))
   fi
@@ -29,41 +31,51 @@ expect_success() {
   fi
 }
 
-cmake --install "$build" --prefix "$work/prefix" >/dev/null
-game=$work/prefix/bin/hooplane
+prefix=$work/prefix
+cmake --install "$build" --prefix "$prefix" >/dev/null
+game=$prefix/bin/hooplane
+share=$prefix/share/hooplane
 export SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0
+# A login gives each session a runtime folder, without which the display libraries complain on stderr.
+mkdir -m 700 "$work/runtime"
+export XDG_RUNTIME_DIR=$work/runtime
 
-expect_failure "an unknown option" "$game" --bogus
-expect_failure "an option without its value" "$game" --saves
-expect_failure "a stray argument" "$game" stray
-expect_failure "no display" env DISPLAY= SDL_VIDEODRIVER=x11 "$game" --saves "$work/saves"
+expect_failure "an unknown option" 'see --help' "$game" --bogus
+expect_failure "an option without its value" 'see --help' "$game" --saves
+expect_failure "a stray argument" 'see --help' "$game" stray
+# As a shell without any display starts it, and with a display that cannot be opened.
+without_display=(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER)
+expect_failure "no display" 'no display' "${without_display[@]}" "$game" --saves "$work/saves"
+expect_failure "a display that is not there" 'no display' env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:4095 \
+  "$game" --saves "$work/saves"
 expect_success "--help" "$game" --help
 expect_success "--version" "$game" --version
 
-# expect_broken_art WHY WORDS: the game in a window stops with one line on stderr that says WORDS.
-expect_broken_art() {
-  local why=$1 words=$2 status=0
-  # Only the game's own stderr counts, not that of the display server around it.
-  xvfb-run -a -s "-screen 0 1280x720x24" bash -c 'timeout 60 "$0" --saves "$1" 2>"$2"' \
-    "$game" "$work/saves" "$work/game_stderr" >/dev/null 2>&1 || status=$?
-  if ((status == 0 || status == 124)) || [[ $(wc -l <"$work/game_stderr") != 1 ]] ||
-    ! grep -q "$words" "$work/game_stderr"; then
-    echo "$why: status $status:" && cat "$work/game_stderr"
-    failures=$((failures + 1))
-  fi
+# expect_broken_install WHY WORDS FILE DAMAGE...: with FILE of a fresh install damaged by the command DAMAGE, the
+# game stops with one line that says WORDS and names the file. It starts without a display, so that only a check
+# made before the window opens can say so.
+expect_broken_install() {
+  local why=$1 words=$2 file=$3
+  shift 3
+  cmake --install "$build" --prefix "$prefix" >/dev/null
+  "$@" "$share/$file"
+  expect_failure "$why" "$words: .*$file\$" "${without_display[@]}" "$game" --saves "$work/saves"
 }
 
-logo=$work/prefix/share/hooplane/art/logo/tarvel
-sed -i 's/"pages":\[\[[0-9]*/"pages":[[1.5e300/' "$logo/atlas.json"
-expect_broken_art "a page of absurd size" 'damaged asset'
-rm "$logo/atlas.json"
-expect_broken_art "a missing asset" 'missing asset'
-cmake --install "$build" --prefix "$work/prefix" >/dev/null
-rm "$work/prefix/share/hooplane/art/results/results/1.png"
-expect_broken_art "a missing page that only the results show" 'missing asset'
-cmake --install "$build" --prefix "$work/prefix" >/dev/null
-rm "$work/prefix/share/hooplane/sounds/wv_door.ogg"
-expect_broken_art "a missing sound" 'missing asset'
+truncated() { truncate --size=-1 "$1"; }
+expect_broken_install "a missing font" 'missing asset' fonts/Dosis-ExtraBold.otf rm
+expect_broken_install "a truncated page that only the results show" 'damaged asset' art/results/results/1.png truncated
+expect_broken_install "a truncated sound" 'damaged asset' sounds/wv_door.ogg truncated
+expect_broken_install "a missing atlas" 'missing asset' art/logo/tarvel/atlas.json rm
+expect_broken_install "a missing list of files" 'missing asset' manifest rm
+expect_broken_install "a cut list of files" 'damaged asset' manifest sed -i '$d'
+
+# An atlas of the built size with a page of absurd size passes the sizes; the window's first look at the art finds
+# it.
+cmake --install "$build" --prefix "$prefix" >/dev/null
+sed -i 's/"pages":\[\[[0-9]\{4\}/"pages":[[9e99/' "$share/art/logo/tarvel/atlas.json"
+start_display
+expect_failure "a page of absurd size" 'damaged asset: .*art/logo/tarvel/atlas.json$' "$game" --saves "$work/saves"
 
 ((failures == 0)) && echo "every failed start said why in one line and left with a non-zero status"
 exit $((failures > 0))

@@ -5,17 +5,18 @@
 set -euo pipefail
 build=$1
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/display.sh"
+on_leaving 'rm -rf "$work"'
 
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
 mkdir -p "$work/saves"
 printf '[tutorial]\ncan=0\n' >"$work/saves/tutorial"
 printf '[news]\nad=7\n' >"$work/saves/news"
 
-cat >"$work/play.sh" <<'PLAY'
-set -euo pipefail
+export SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0
+start_display
 cd /
-"$1/prefix/bin/hooplane" --saves "$1/saves" 2>"$1/stderr" &
+"$work/prefix/bin/hooplane" --saves "$work/saves" 2>"$work/stderr" &
 game=$!
 window=$(timeout 30 xdotool search --sync --name '^Hoop Lane$' | head -1)
 sleep 5
@@ -27,11 +28,10 @@ xdotool mousemove --window "$window" 640 655 click 1
 status=0
 timeout 20 tail --pid="$game" -f /dev/null || status=$?
 wait "$game" || status=$?
-exit "$status"
-PLAY
-
-SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 \
-  xvfb-run -a -s "-screen 0 1280x720x24" bash "$work/play.sh" "$work"
+if ((status != 0)); then
+  echo "the game left with status $status:" && cat "$work/stderr"
+  exit 1
+fi
 if [[ -s $work/stderr ]]; then
   echo "the game wrote to stderr:" && cat "$work/stderr"
   exit 1

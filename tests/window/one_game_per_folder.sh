@@ -4,18 +4,9 @@
 # status without touching a file; the first buys again, quits, and has all its purchases on disk.
 set -uo pipefail
 build=$1
+source "$(dirname "$0")/display.sh"
 work=$(mktemp -d)
-started=()
-
-# Whatever happens, nothing that this script started outlives it.
-stop_everything() {
-  local pid
-  for pid in "${started[@]}"; do kill -KILL "$pid" 2>/dev/null; done
-  for pid in "${started[@]}"; do wait "$pid" 2>/dev/null; done
-  rm -rf "$work"
-}
-trap stop_everything EXIT
-trap 'exit 1' INT TERM HUP
+on_leaving 'rm -rf "$work"'
 
 fail() {
   echo "$*"
@@ -23,13 +14,8 @@ fail() {
   exit 1
 }
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
-started+=($!)
-exec 3>&-
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
-[[ -s $work/display ]] || fail "Xvfb did not start"
-export DISPLAY=:$(cat "$work/display") SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0
+start_display || fail "the X server did not start"
+export SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0
 
 saves=$work/saves
 mkdir -p "$saves"
@@ -39,7 +25,6 @@ printf '[money]\nmoneys=100000\n' >"$saves/money"
 
 "$build/hooplane" --saves "$saves" 2>"$work/first_stderr" &
 first=$!
-started+=("$first")
 window=$(timeout 30 xdotool search --sync --name '^Hoop Lane$' | head -1)
 [[ -n $window ]] || fail "the first copy opened no window"
 sleep 5            # the maker's logo

@@ -1,21 +1,11 @@
 # Plays the installed game in a real window under Xvfb, with real mouse and key events. Sourced by the window
 # tests; every process started here is stopped when the test leaves, however it leaves.
 
+source "$(dirname "${BASH_SOURCE[0]}")/display.sh"
 work=$(mktemp -d)
-display_server=
 game=
 window=
-
-stop_everything() {
-  if [[ -n $game ]]; then kill "$game" 2>/dev/null || true; wait "$game" 2>/dev/null || true; fi
-  if [[ -n $display_server ]]; then
-    kill "$display_server" 2>/dev/null || true
-    wait "$display_server" 2>/dev/null || true
-  fi
-  rm -rf "$work"
-}
-trap stop_everything EXIT
-trap 'exit 1' INT TERM HUP
+on_leaving 'rm -rf "$work"'
 
 fail() {
   echo "$*"
@@ -36,17 +26,6 @@ fresh_saves() {
   printf '[tutorial]\ncan=0\n' >"$work/saves/tutorial"
   printf '[news]\nad=7\n' >"$work/saves/news"
   printf '[review]\nsetting=5\n' >"$work/saves/ach"
-}
-
-start_display() {
-  Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-  display_server=$!
-  for _ in $(seq 100); do
-    [[ -s $work/display ]] && break
-    sleep 0.1
-  done
-  [[ -s $work/display ]] || fail "Xvfb did not start"
-  export DISPLAY=:$(cat "$work/display")
 }
 
 # Starts the game and waits for the title.

@@ -64,7 +64,7 @@ private:
   std::string last_open_;  ///< What was open when last something was.
 
   int health_out_steps_ = 0;  ///< Steps of a health out, free to go on, that came to nothing yet.
-  int card_hold_ = 0;      ///< Steps left to hold the finger on a card.
+  int card_hold_ = 0;         ///< Steps left to hold the finger on a card.
   bool card_press_on_close_ = false;
   int card_age_ = 0;          ///< Of the card that showed in the last step.
   int card_close_taps_ = 0;   ///< Taps on the close button of the card that shows.

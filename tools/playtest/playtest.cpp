@@ -8,6 +8,7 @@ namespace hooplane {
 
 playtest::playtest(const playtest_options& options)
     : clock(options.now),
+      claim(options.saves),
       local(options.device, options.saves),
       game({audio, clock, local.videos(), local.second_videos(), local.interstitials(), local.games(), store,
             options.device},

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/folder_lock.h"
 #include "platform/local/local_services.h"
 #include "platform/local/touch_router.h"
 #include "playtest/auto_player.h"
@@ -47,6 +48,8 @@ public:
   recorded_audio audio;
   stepped_clock clock;
   recorded_store store;
+  /// Before anything opens the saves, which may finish a save that a kill cut short.
+  folder_lock claim;
   local_services local;
   application game;
   touch_router router{game.touches(), game.objects().view, local};
