@@ -105,6 +105,8 @@ public:
   /// The move takes place when this step's handlers have run, before its drawing.
   void go_to(scene next) const { parts_->next_room = next; }
   void go_to(const twin_scenes& twins) const { go_to(twins.after(room())); }
+  /// A scene change has been asked for in this step.
+  bool leaving_room() const { return parts_->next_room.has_value(); }
   void quit() const { parts_->quitting = true; }
 
   settings_store& saves() const { return parts_->saves; }

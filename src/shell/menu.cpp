@@ -17,6 +17,10 @@ constexpr double out_of_sight = -1000;
 constexpr double main_row = 641;
 
 bool tutorial_done(game_ref game) { return !game.state().turotial_exists; }
+
+/// The buttons act only while nothing is open and the menu stays: a scene change asked for earlier in
+/// the step would drop what they open and leave its flags standing in the next scene.
+bool free_to_act(game_ref game) { return game.state().nothing_open() && !game.leaving_room(); }
 bool title_up(game_ref game) { return game.any<start_parent>(); }
 /// The play, shop, option and hell buttons give way to a panel, also while a notice stands over it.
 bool panel_covers(game_ref game) { return game.state().panel_open() || panel_standing(game); }
@@ -54,7 +58,7 @@ private:
   void on_press_anywhere(vec2 /*at*/) override;
 
   void act() override {
-    if (state().nothing_open() && tutorial_done(*this) && !mode_select_open(*this)) open_mode_select(*this);
+    if (free_to_act(*this) && tutorial_done(*this) && !mode_select_open(*this)) open_mode_select(*this);
   }
 
   void on_step() override {
@@ -107,7 +111,7 @@ private:
 
   void on_create() override { scale.value = 0; }
 
-  bool may_open() const { return tutorial_done(*this) && state().nothing_open() && !state().ui_shop_can; }
+  bool may_open() const { return tutorial_done(*this) && free_to_act(*this) && !state().ui_shop_can; }
 
   void on_press(vec2 /*at*/) override {
     squash();
@@ -221,7 +225,7 @@ private:
   void pass_on() override;
 
   void act() override {
-    if (state().nothing_open() && tutorial_done(*this)) open_achievements(*this);
+    if (free_to_act(*this) && tutorial_done(*this)) open_achievements(*this);
   }
 
   void on_draw(draw_list& out) override {
@@ -252,7 +256,7 @@ private:
   void pass_on() override;
 
   void act() override {
-    if (!state().nothing_open() || !tutorial_done(*this)) return;
+    if (!free_to_act(*this) || !tutorial_done(*this)) return;
     if (!outside().videos.ready()) return report_network_error(*this);
     create<leader_board>(position);
     outside().games.show_leaderboards();
@@ -268,7 +272,7 @@ private:
   void pass_on() override;
 
   void act() override {
-    if (!state().nothing_open()) return;
+    if (!free_to_act(*this)) return;
     go_to(scene::room_tutorial);
     remove();
   }
@@ -286,7 +290,7 @@ private:
   void pass_on() override;
 
   void act() override {
-    if (state().nothing_open() && tutorial_done(*this) && !state().ui_shop_can) {
+    if (free_to_act(*this) && tutorial_done(*this) && !state().ui_shop_can) {
       open_shop(*this, shop_entrance::pet_button);
     }
   }
@@ -349,7 +353,7 @@ private:
   }
 
   void act() override {
-    if (state().nothing_open()) open_option_panel(*this);
+    if (free_to_act(*this)) open_option_panel(*this);
   }
 
   void on_step() override;
@@ -368,7 +372,7 @@ private:
 
   void on_press(vec2 /*at*/) override {
     game_state& now = state();
-    if (!now.nothing_open() || image_select) return;
+    if (!free_to_act(*this) || image_select) return;
     squash();
     if (hell_lock) return open_hell_lock(*this);
     now.fast_ui = true;

@@ -37,8 +37,9 @@ constexpr tab_place tab_places[] = {
     {item_kind::set, sprite::spr_inv_tab_set, set_tab_place},
 };
 
+/// A menu that is being left counts no more: the shop would go with it and leave its flags up.
 bool in_menu(game_ref game) {
-  return game.room() == scene::room_main || game.room() == scene::room_hell_main;
+  return (game.room() == scene::room_main || game.room() == scene::room_hell_main) && !game.leaving_room();
 }
 
 /// Drops a set that is being tried on; the avatar goes back to what is worn.
