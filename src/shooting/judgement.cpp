@@ -142,6 +142,16 @@ void target::judge_rolling_release() {
 
 void target::judge_end_ball() {
   long_ball* judged = dynamic_cast<long_ball*>(state().targeted_ball.get());
+  // The pick came before the lane moved, and the raised catch point reaches the lane no more: an end ball of
+  // the held chain that has rolled within reach since is judged all the same, or the release would be neither
+  // a shot nor a miss, and the end ball would cost health as it rolled on.
+  if (!judged) {
+    for (long_ball& end_ball : all<long_ball>()) {
+      if (end_ball.ball_id == ball_id &&
+          at_most(std::abs(end_ball.position.x - position.x), end_ball_zones.edge))
+        judged = &end_ball;
+    }
+  }
   if (first_in<long_ball>(area(-100, -150, 100, 150))) {
     if (judged) {
       ball_select = judged->ball_select;

@@ -247,6 +247,22 @@ TEST_F(catch_test, an_end_ball_let_go_up_to_90_px_away_is_judged_and_beyond_is_a
   }
 }
 
+TEST_F(catch_test, an_end_ball_that_rolls_into_reach_in_the_step_of_the_release_is_judged) {
+  constexpr double speed = 15;
+  state().ball_speed = speed;
+  state().ball_minus_speed = 0;
+  roll_long_ball(game(), spot().position.x + 300, lane_side::right, ball_kind::normal, false, 7, 12);
+  press({640, 360});
+  step_until([&] { return exists("long_ball"); }, 200);
+  const handle<long_ball> end_ball(*game().first<long_ball>());
+  // Out of reach as the step picks, in reach once the lane has moved.
+  step_until([&] { return end_ball->position.x - spot().position.x <= 90 + speed; }, 200);
+  ASSERT_GT(end_ball->position.x - spot().position.x, 90);
+  release();
+  ASSERT_TRUE(end_ball);
+  EXPECT_TRUE(end_ball->destroy) << "judged: scored or a failed shot";
+}
+
 TEST_F(catch_test, holding_past_the_end_ball_is_one_miss_and_the_head_still_scores) {
   state().ball_speed = 15;
   state().ball_minus_speed = 0;
