@@ -15,8 +15,8 @@ constexpr std::int64_t highest_score = 2'000'000'000;
 
 }  // namespace
 
-local_services::local_services(const device_info& device, std::string saves)
-    : tongue_(device.tongue), online_(device.online), boards_(std::move(saves)) {
+local_services::local_services(const device_info& device, const std::string& saves)
+    : tongue_(device.tongue), online_(device.online), boards_(saves) {
   for (std::size_t board = 0; board < board_bests.size(); ++board) {
     if (const auto best = boards_.find(board_bests[board], 0, highest_score))
       games_.bests[board] = static_cast<int>(*best);

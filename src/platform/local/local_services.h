@@ -30,7 +30,7 @@ struct posted_achievement {
 /// `saves`; the game's own files are none of its business.
 class local_services {
 public:
-  explicit local_services(const device_info& device, std::string saves = {});
+  explicit local_services(const device_info& device, const std::string& saves = {});
 
   video_service& videos() { return videos_; }
   video_service& second_videos() { return second_videos_; }
