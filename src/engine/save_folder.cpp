@@ -131,7 +131,11 @@ std::error_code save_folder::finish() {
     if (const std::error_code error = rename(draft, landed_name(draft))) return error;
   }
   if (const std::error_code error = sync_folder()) return error;
-  if (const std::error_code error = remove(std::string(list_name))) return error;
+  // A list that is gone was finished by another store on the folder, one that found the same cut-short save
+  // at its start.
+  if (const std::error_code error = remove(std::string(list_name));
+      error && error != std::errc::no_such_file_or_directory)
+    return error;
   list_pending_ = false;
   listed_.clear();
   return {};

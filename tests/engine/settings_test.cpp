@@ -91,6 +91,34 @@ TEST(settings, a_failed_save_keeps_the_old_files_is_reported_once_and_is_tried_a
   EXPECT_EQ(folder.read("ach"), "[ach_clears]\nclears=1\n");
 }
 
+// The game and its local leaderboards keep stores of their own on one folder. When neither could finish a
+// save that a stop cut short, the first to save once the folder takes writes finishes it, and the other saves
+// as well.
+TEST(settings, a_cut_short_save_that_one_store_finishes_leaves_the_other_saving) {
+  const temp_folder folder;
+  folder.write("money", "[money]\nmoneys=5\n");
+  folder.write("money.new-1-0", "[money]\nmoneys=6\n");
+  folder.write(".landing", "money.new-1-0\n");
+  // A folder where the file should be holds the save back at the start.
+  std::filesystem::rename(folder.path() / "money", folder.path() / "old_money");
+  std::filesystem::create_directory(folder.path() / "money");
+  settings_store game(folder.path());
+  settings_store boards(folder.path());
+  ASSERT_TRUE(std::filesystem::exists(folder.path() / ".landing")) << "the save is still unfinished";
+
+  std::filesystem::remove(folder.path() / "money");
+  game.write({"ach", "ach_clears", "clears"}, 1);
+  game.flush();
+  EXPECT_EQ(folder.read("money"), "[money]\nmoneys=6\n");
+
+  testing::internal::CaptureStderr();
+  boards.write({"leaderboards", "best", "normal"}, 40);
+  boards.flush();
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_FALSE(boards.failing());
+  EXPECT_EQ(folder.read("leaderboards"), "[best]\nnormal=40\n");
+}
+
 }  // namespace
 }  // namespace hooplane
 
