@@ -1,6 +1,7 @@
 #include "platform/local/local_services.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <utility>
 
 #include "generated/service_settings.h"
@@ -13,10 +14,16 @@ constexpr std::array<setting_key, 2> board_bests{
     {{"leaderboards", "best", "normal"}, {"leaderboards", "best", "hell"}}};
 constexpr std::int64_t highest_score = 2'000'000'000;
 
+/// A folder of the stand-in's own inside the saves, so that its store never finishes or clears a save of the
+/// game's that a stop cut short.
+std::string own_folder(const std::string& saves) {
+  return saves.empty() ? std::string() : (std::filesystem::path(saves) / "services").string();
+}
+
 }  // namespace
 
 local_services::local_services(const device_info& device, const std::string& saves)
-    : tongue_(device.tongue), online_(device.online), boards_(saves) {
+    : tongue_(device.tongue), online_(device.online), boards_(own_folder(saves)) {
   for (std::size_t board = 0; board < board_bests.size(); ++board) {
     if (const auto best = boards_.find(board_bests[board], 0, highest_score))
       games_.bests[board] = static_cast<int>(*best);

@@ -26,7 +26,7 @@ struct posted_achievement {
 
 /// Videos, interstitials and leaderboards that use no network: each is a card that covers the game.
 /// While one shows, the owner stops the game and gives its steps and touches to the card.
-/// As a game service keeps its leaderboards, the stand-in keeps the best of each in a file of its own in
+/// As a game service keeps its leaderboards, the stand-in keeps the best of each in a folder of its own in
 /// `saves`; the game's own files are none of its business.
 class local_services {
 public:
