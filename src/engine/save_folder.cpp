@@ -110,7 +110,9 @@ std::error_code save_folder::replace(std::span<const file_draft> files) {
     discard(drafts);
     return error;
   }
-  if ((error = rename(list_draft, std::string(list_name)))) {
+  // The drafts' names are on the disk before the list that names them: a list whose draft a power cut lost
+  // would take that file for one already landed.
+  if ((error = sync_folder()) || (error = rename(list_draft, std::string(list_name)))) {
     drafts.push_back(list_draft);
     discard(drafts);
     return error;
