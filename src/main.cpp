@@ -9,6 +9,7 @@
 
 #include "engine/folder_lock.h"
 #include "engine/pacer.h"
+#include "engine/step_pictures.h"
 #include "platform/asset_files.h"
 #include "platform/local/local_services.h"
 #include "platform/local/touch_router.h"
@@ -50,6 +51,9 @@ int play(const launch_options& options) {
                    {.saves = saves, .seed = std::random_device{}()});
   touch_router router(game.touches(), game.objects().view, local);
   pacer pace(pacer::clock::now());
+  picture_pacer pictures_due(pacer::clock::now(), window.refresh_rate());
+  step_pictures pictures;
+  auto next_picture = pacer::clock::now();
 
   bool away = false;
   while (!window.closed() && !game.ended()) {
@@ -68,19 +72,24 @@ int play(const launch_options& options) {
     const auto now = pacer::clock::now();
     speakers.update(now);
     const int due = pace.steps_due(now);
-    for (int each = 0; each < due && !game.ended(); ++each) router.step(game);
-    if (due > 0) {
+    for (int each = 0; each < due && !game.ended(); ++each) {
+      router.step(game);
+      pictures.take(game.picture());
+    }
+    // At the display's rate, each picture placed for the moment it is shown.
+    if (now >= next_picture) {
       renderer& painter = window.painter();
       painter.begin_picture();
-      painter.render(game.picture());
+      painter.render(pictures, pace.ahead(now));
       if (local.card_showing()) {
         draw_list cover;
         local.draw(cover);
         painter.render(cover);
       }
       window.present();
+      next_picture = pictures_due.next(pacer::clock::now());
     }
-    std::this_thread::sleep_until(pace.next());
+    std::this_thread::sleep_until(std::min(pace.next(), next_picture));
   }
   game.end();
   return 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -87,6 +88,8 @@ private:
 
   world* world_ = nullptr;
   timer* timers_ = nullptr;
+  std::uint32_t serial_ =
+      0;  ///< Its place among all the objects of the world, 1 for the first; keys its draws.
   std::unique_ptr<rigid_body> body_;
   bool removed_ = false;
 };

@@ -23,7 +23,7 @@ void draw_list::draw(sprite picture, vec2 at, const sprite_style& style) {
 
 void draw_list::draw(const sprite_command& command) {
   if (command.alpha <= 0) return;
-  auto& added = std::get<sprite_command>(commands_.emplace_back(command));
+  sprite_command& added = add(command);
   added.frame = wrapped_frame(command.picture, command.frame);
   added.alpha = std::min(added.alpha, 1.0);
 }
@@ -40,11 +40,11 @@ void draw_list::draw_part(sprite picture, const rect& part, vec2 at, const sprit
 }
 
 void draw_list::write(const font& face, std::string_view text, vec2 at, const text_style& style) {
-  if (shows(text, style)) commands_.emplace_back(text_command{&face, std::string(text), at, style});
+  if (shows(text, style)) add(text_command{&face, std::string(text), at, style});
 }
 
 void draw_list::write(const sprite_font& face, std::string_view text, vec2 at, const text_style& style) {
-  if (shows(text, style)) commands_.emplace_back(text_command{&face, std::string(text), at, style});
+  if (shows(text, style)) add(text_command{&face, std::string(text), at, style});
 }
 
 void draw_list::restart(const rect& view, std::optional<int> scene) {
@@ -52,6 +52,10 @@ void draw_list::restart(const rect& view, std::optional<int> scene) {
   scene_ = scene;
   clip_.reset();
   commands_.clear();
+  keys_.clear();
+  owner_ = 0;
+  counted_ = 0;
+  name_.reset();
   held_sprites_.clear();
   held_groups_.clear();
 }
@@ -66,7 +70,7 @@ void draw_list::narrow_clip(const rect& area) {
 
 void draw_list::set_clip(const std::optional<rect>& area) {
   clip_ = area;
-  commands_.emplace_back(clip_command{area});
+  add(clip_command{area});
 }
 
 }  // namespace hooplane

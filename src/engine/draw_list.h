@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -94,6 +95,14 @@ struct end_layer_command {
 using draw_command = std::variant<sprite_command, text_command, triangle_command, clip_command,
                                   begin_layer_command, end_layer_command>;
 
+/// Which object drew an item, and which of its draws it was: what finds the same item in the step before.
+struct draw_key {
+  std::uint32_t owner = 0;  ///< 0 for what no object drew.
+  std::uint32_t item = 0;
+  bool named = false;  ///< The drawer numbered the item itself, rather than by the order of its draws.
+  friend bool operator==(const draw_key&, const draw_key&) = default;
+};
+
 /// A sprite that a picture keeps in memory: all its frames, or one.
 struct held_sprite {
   sprite picture;
@@ -113,7 +122,7 @@ public:
   void write(const font& face, std::string_view text, vec2 at, const text_style& style = {});
   void write(const sprite_font& face, std::string_view text, vec2 at, const text_style& style = {});
 
-  void draw_triangle(const triangle_command& triangle) { commands_.emplace_back(triangle); }
+  void draw_triangle(const triangle_command& triangle) { add(triangle); }
 
   /// Cuts whatever `paint` draws to `area`.
   template <class Paint>
@@ -127,9 +136,9 @@ public:
   /// Sends whatever `paint` draws to a render target, then lays that over the scene.
   template <class Paint>
   void layered(double alpha, Paint&& paint) {
-    commands_.emplace_back(begin_layer_command{});
+    add(begin_layer_command{});
     paint();
-    commands_.emplace_back(end_layer_command{alpha});
+    add(end_layer_command{alpha});
   }
 
   /// Keeps art in memory though this step does not draw it, so that it never loads in the middle of play:
@@ -138,6 +147,16 @@ public:
   void hold(sprite picture, int frame);
   void hold(art_group group) { held_groups_.push_back(group); }
 
+  /// What follows is drawn by the object of this serial number, numbered in the order of its draws.
+  void begin_owner(std::uint32_t owner) {
+    owner_ = owner;
+    counted_ = 0;
+  }
+
+  /// Numbers the next item by the drawer's own count, for a drawer whose items come and go in any order:
+  /// each particle of a layer of them.
+  void name_next(std::uint32_t item) { name_ = item; }
+
   /// Starts a new picture of `view`, the part of the scene that fills the window, drawn by the `scene`th
   /// scene since the launch; a picture of no scene has none.
   void restart(const rect& view = scene_bounds, std::optional<int> scene = {});
@@ -145,10 +164,18 @@ public:
   const rect& view() const { return view_; }
   std::optional<int> scene() const { return scene_; }
   std::span<const draw_command> commands() const { return commands_; }
+  std::span<const draw_key> keys() const { return keys_; }  ///< One for each command.
   std::span<const held_sprite> held_sprites() const { return held_sprites_; }
   std::span<const art_group> held_groups() const { return held_groups_; }
 
 private:
+  template <class Command>
+  Command& add(Command command) {
+    keys_.push_back(name_ ? draw_key{owner_, *name_, true} : draw_key{owner_, counted_++, false});
+    name_.reset();
+    return std::get<Command>(commands_.emplace_back(std::move(command)));
+  }
+
   void narrow_clip(const rect& area);
   void set_clip(const std::optional<rect>& area);
 
@@ -156,6 +183,10 @@ private:
   std::optional<int> scene_;
   std::optional<rect> clip_;
   std::vector<draw_command> commands_;
+  std::vector<draw_key> keys_;
+  std::uint32_t owner_ = 0;
+  std::uint32_t counted_ = 0;  ///< The owner's draws so far, but for those it named.
+  std::optional<std::uint32_t> name_;
   std::vector<held_sprite> held_sprites_;
   std::vector<art_group> held_groups_;
 };

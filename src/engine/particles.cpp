@@ -23,11 +23,11 @@ double fade(double middle_alpha, double life_spent) {
 void particle_layer::burst(world& home, generator& random, const particle_type& type, vec2 at, int count) {
   const sprite_info& picture = info(type.picture);
   const double reach = std::hypot(picture.box.width(), picture.box.height());
-  std::vector<particle>& particles = at_depth(home, type.depth).particles_;
+  particle_layer& layer = at_depth(home, type.depth);
   for (int made = 0; made < count; ++made) {
     const double size = draw_from(random, type.size);
     const double heading = radians(random.real(0, 360));
-    particles.push_back({
+    layer.particles_.push_back({
         .look = {type.picture, random.integer(0, picture.frames - 1),
                  affine::placing(at, size, random.real(0, 360)), type.tint, 1, type.mode},
         .velocity = vec2{std::cos(heading), std::sin(heading)} * draw_from(random, type.speed),
@@ -35,6 +35,7 @@ void particle_layer::burst(world& home, generator& random, const particle_type& 
         .middle_alpha = type.middle_alpha,
         .life = rounded(draw_from(random, type.life)),
         .age = 0,
+        .name = layer.released_++,
     });
   }
 }
@@ -54,6 +55,7 @@ particle_layer& particle_layer::at_depth(world& home, int depth) {
 // phase released it.
 void particle_layer::on_draw(draw_list& out) {
   for (particle& each : particles_) {
+    out.name_next(each.name);
     out.draw(each.look);
     each.look.placement.origin += each.velocity;
     each.look.alpha = fade(each.middle_alpha, static_cast<double>(++each.age) / each.life);

@@ -40,12 +40,14 @@ private:
     double middle_alpha;
     int life;
     int age;
+    std::uint32_t name;  ///< Pairs it with itself from one step's picture to the next.
   };
 
   static particle_layer& at_depth(world& home, int depth);
   void on_draw(draw_list& out) override;
 
   std::vector<particle> particles_;
+  std::uint32_t released_ = 0;
 };
 
 }  // namespace hooplane

@@ -20,6 +20,7 @@ void world::for_first(std::size_t count, Visit visit) {
 void world::add(std::shared_ptr<actor> newcomer, vec2 at) {
   actor& added = *actors_.emplace_back(std::move(newcomer));
   added.world_ = this;
+  added.serial_ = ++created_;
   added.position = at;
   index_.add(added);
   added.on_create();
@@ -101,8 +102,12 @@ void world::draw(draw_list& out) {
       for (; queued < actors_.size(); ++queued) draw_queue_.push_back({-actors_[queued]->depth, queued});
       std::sort(draw_queue_.begin() + static_cast<std::ptrdiff_t>(turn), draw_queue_.end());
     }
-    if (actor& each = *actors_[draw_queue_[turn].index]; each.live() && each.visible) each.on_draw(out);
+    if (actor& each = *actors_[draw_queue_[turn].index]; each.live() && each.visible) {
+      out.begin_owner(each.serial_);
+      each.on_draw(out);
+    }
   }
+  out.begin_owner(0);
 }
 
 void world::end_scene() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -71,6 +72,7 @@ private:
   std::vector<draw_turn> draw_queue_;
   std::size_t veterans_ = 0;  ///< How many of the actors are older than this step.
   int scenes_started_ = 0;
+  std::uint32_t created_ = 0;
   bool holds_removed_ = false;
 };
 

@@ -54,14 +54,25 @@ void renderer::begin_picture() {
 }
 
 void renderer::render(const draw_list& list) {
+  render_placed(list, list.view(),
+                [&](std::size_t index) -> const draw_command& { return list.commands()[index]; });
+}
+
+void renderer::render(const step_pictures& pictures, double ahead) {
+  render_placed(pictures.latest(), pictures.view(ahead),
+                [&](std::size_t index) { return pictures.placed(index, ahead); });
+}
+
+template <class Placed>
+void renderer::render_placed(const draw_list& list, const rect& view, Placed placed) {
   sheets_.prepare(list);
-  view_ = list.view();
+  view_ = view;
   if (view_.width() <= 0 || view_.height() <= 0) return;
 
   to_window_ = stretching(view_, screen().area());
   run(clip_command{});
-  for (const draw_command& command : list.commands())
-    std::visit([this](const auto& alternative) { run(alternative); }, command);
+  for (std::size_t index = 0; index < list.commands().size(); ++index)
+    std::visit([this](const auto& alternative) { run(alternative); }, placed(index));
   shapes_.flush();
   SDL_RenderSetClipRect(device_, nullptr);
 }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/draw_list.h"
+#include "engine/step_pictures.h"
 #include "platform/batch.h"
 #include "platform/layer.h"
 #include "platform/letterbox.h"
@@ -22,10 +23,18 @@ public:
   /// Draws over whatever the picture holds, with the list's view stretched to the letterbox.
   void render(const draw_list& list);
 
+  /// The same for the latest step's picture, carried on by `ahead` of a step, as it is shown between steps.
+  void render(const step_pictures& pictures, double ahead);
+
   letterbox screen() const;
   const sheet_store& sheets() const { return sheets_; }
 
 private:
+  /// Draws the list's items in their order, each as `placed` gives it by its index, with `view` filling the
+  /// window.
+  template <class Placed>
+  void render_placed(const draw_list& list, const rect& view, Placed placed);
+
   void run(const sprite_command& command);
   void run(const text_command& command);
   void run(const triangle_command& command);

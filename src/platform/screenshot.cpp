@@ -31,7 +31,8 @@ screenshot_camera::screenshot_camera(backend choice) : backend_(choice) {}
 screenshot_camera::screenshot_camera() : screenshot_camera(backend::best) {}
 screenshot_camera::~screenshot_camera() = default;
 
-std::vector<colour> screenshot_camera::take(const draw_list& list) {
+template <class Paint>
+std::vector<colour> screenshot_camera::take_painted(Paint paint) {
   if (!studio_) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -39,18 +40,35 @@ std::vector<colour> screenshot_camera::take(const draw_list& list) {
     studio_ = sdl::loading_drivers([&] { return std::make_unique<studio>(backend_); });
   }
   studio_->painter.begin_picture();
-  studio_->painter.render(list);
+  paint(studio_->painter);
   std::vector<colour> pixels(std::size_t{width} * height);
   if (SDL_RenderReadPixels(studio_->device.get(), nullptr, SDL_PIXELFORMAT_RGB24, pixels.data(), pitch) != 0)
     sdl::fail("read the picture");
   return pixels;
 }
 
-void screenshot_camera::save(const draw_list& list, const std::filesystem::path& png) {
-  std::vector<colour> pixels = take(list);
+std::vector<colour> screenshot_camera::take(const draw_list& list) {
+  return take_painted([&](renderer& painter) { painter.render(list); });
+}
+
+std::vector<colour> screenshot_camera::take(const step_pictures& pictures, double ahead) {
+  return take_painted([&](renderer& painter) { painter.render(pictures, ahead); });
+}
+
+void screenshot_camera::write(std::vector<colour>& pixels, const std::filesystem::path& png) {
   const sdl::surface picture(SDL_CreateRGBSurfaceWithFormatFrom(
       pixels.data(), width, height, SDL_BITSPERPIXEL(SDL_PIXELFORMAT_RGB24), pitch, SDL_PIXELFORMAT_RGB24));
   if (IMG_SavePNG(picture.get(), png.c_str()) != 0) sdl::fail("write " + png.string());
+}
+
+void screenshot_camera::save(const draw_list& list, const std::filesystem::path& png) {
+  std::vector<colour> pixels = take(list);
+  write(pixels, png);
+}
+
+void screenshot_camera::save(const step_pictures& pictures, double ahead, const std::filesystem::path& png) {
+  std::vector<colour> pixels = take(pictures, ahead);
+  write(pixels, png);
 }
 
 bool screenshot_camera::holds(sprite picture, std::optional<int> frame) const {

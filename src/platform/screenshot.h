@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/draw_list.h"
+#include "engine/step_pictures.h"
 
 namespace hooplane {
 
@@ -21,14 +22,22 @@ public:
 
   void save(const draw_list& list, const std::filesystem::path& png);
 
+  /// The latest step's picture as the window shows it `ahead` of a step later.
+  void save(const step_pictures& pictures, double ahead, const std::filesystem::path& png);
+
   /// The picture's pixels, row by row.
   std::vector<colour> take(const draw_list& list);
+  std::vector<colour> take(const step_pictures& pictures, double ahead);
 
   /// Whether the pictures so far have left the sprite in memory: every frame of it, or one.
   bool holds(sprite picture, std::optional<int> frame = {}) const;
 
 private:
   struct studio;
+
+  template <class Paint>
+  std::vector<colour> take_painted(Paint paint);
+  static void write(std::vector<colour>& pixels, const std::filesystem::path& png);
 
   backend backend_;
   std::unique_ptr<studio> studio_;  ///< Set up by the first picture, since most runs take none.

@@ -50,6 +50,9 @@ SDL_Window* open_window(bool fullscreen) {
 }
 
 SDL_Renderer* open_renderer(SDL_Window* window) {
+  if (SDL_Renderer* accelerated =
+          SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC))
+    return accelerated;
   if (SDL_Renderer* accelerated = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED))
     return accelerated;
   return sdl::require(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE), "start a renderer");
@@ -71,6 +74,13 @@ game_window::game_window(bool fullscreen)
       painter_(device_.get()) {
   SDL_SetWindowMinimumSize(window_.get(), opening_width / 4, opening_height / 4);
   give_dropped_sheets_back();
+}
+
+int game_window::refresh_rate() const {
+  SDL_DisplayMode mode{};
+  const int display = SDL_GetWindowDisplayIndex(window_.get());
+  if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+  return mode.refresh_rate;
 }
 
 std::vector<touch_event> game_window::poll() {

@@ -32,7 +32,12 @@ public:
   }
 
   renderer& painter() { return painter_; }
+
+  /// Shows the picture at the display's next refresh where the driver can wait for one, else at once.
   void present() { SDL_RenderPresent(device_.get()); }
+
+  /// The refresh rate that the display reports, in Hz, or 0 for none.
+  int refresh_rate() const;
 
 private:
   enum class source { none, mouse, touch };

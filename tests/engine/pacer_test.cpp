@@ -27,5 +27,28 @@ TEST(pacer, sleeps_until_the_next_step) {
   EXPECT_EQ(pace.next(), start + pacer::step_length);
 }
 
+TEST(pacer, tells_how_far_a_moment_lies_past_the_last_step) {
+  const pacer::clock::time_point start{};
+  pacer pace(start);
+  ASSERT_EQ(pace.steps_due(start + pacer::step_length / 4), 1);
+  EXPECT_DOUBLE_EQ(pace.ahead(start + pacer::step_length / 2), 0.5);
+  EXPECT_EQ(pace.ahead(start + pacer::step_length * 3), 1) << "never past the next step";
+  ASSERT_EQ(pace.steps_due(start + pacer::step_length * 20), pacer::most_caught_up);
+  EXPECT_EQ(pace.ahead(start + pacer::step_length * 20), 0) << "a stall counts on from where it stands";
+}
+
+TEST(picture_pacer, keeps_the_reported_rate_or_sixty) {
+  const pacer::clock::time_point start{};
+  for (const auto& [reported, pictures] : {std::pair{144, 144}, std::pair{0, 60}}) {
+    picture_pacer pace(start, reported);
+    int shown = 0;
+    for (auto due = start; due < start + std::chrono::seconds(1); due = pace.next(due)) ++shown;
+    EXPECT_NEAR(shown, pictures, 1) << reported;
+  }
+  picture_pacer late(start, 60);
+  EXPECT_EQ(late.next(start + std::chrono::seconds(1)), start + std::chrono::seconds(1))
+      << "a late one at once";
+}
+
 }  // namespace
 }  // namespace hooplane

@@ -33,7 +33,8 @@ TEST_F(seeded_session, answers_exactly_as_recorded_step_for_step) {
   std::ifstream recorded(transcript);
   ASSERT_TRUE(recorded) << transcript;
   int asked = 0;
-  for (std::string command, answer; std::getline(recorded, command) && std::getline(recorded, answer); ++asked)
+  for (std::string command, answer; std::getline(recorded, command) && std::getline(recorded, answer);
+       ++asked)
     ASSERT_EQ(commands.answer(command), answer) << "command " << asked << ": " << command;
   EXPECT_EQ(asked, static_cast<int>(session_commands().size()));
 }

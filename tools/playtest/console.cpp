@@ -75,11 +75,21 @@ std::string console::dispatch(std::string_view name, arguments given) {
     std::string (console::*run)(arguments);
   };
   static constexpr command commands[] = {
-      {"step", 1, &console::step},     {"down", 3, &console::down},        {"move", 3, &console::move},
-      {"up", 1, &console::up},         {"back", 0, &console::back},        {"get", 1, &console::get},
-      {"set", 2, &console::set},       {"scene", 0, &console::scene_name}, {"list", 1, &console::list},
-      {"texts", 0, &console::texts},   {"sounds", 0, &console::sounds},    {"video", 1, &console::video},
-      {"auto", 1, &console::autoplay}, {"shot", 1, &console::shot},
+      {"step", 1, &console::step},
+      {"down", 3, &console::down},
+      {"move", 3, &console::move},
+      {"up", 1, &console::up},
+      {"back", 0, &console::back},
+      {"get", 1, &console::get},
+      {"set", 2, &console::set},
+      {"scene", 0, &console::scene_name},
+      {"list", 1, &console::list},
+      {"texts", 0, &console::texts},
+      {"sounds", 0, &console::sounds},
+      {"video", 1, &console::video},
+      {"auto", 1, &console::autoplay},
+      {"shot", 1, &console::shot},
+      {"shot_ahead", 2, &console::shot_ahead},
   };
   const command* found = std::ranges::find(commands, name, &command::name);
   if (found == std::end(commands)) throw std::invalid_argument("no command " + std::string(name));
@@ -91,7 +101,15 @@ std::string console::dispatch(std::string_view name, arguments given) {
 }
 
 std::string console::step(arguments given) {
-  return run_.step(parse(given[0], 0, std::numeric_limits<int>::max(), "a count of steps")) ? ok : "ended";
+  const int count = parse(given[0], 0, std::numeric_limits<int>::max(), "a count of steps");
+  // The last three steps' pictures give the motion of the picture between steps.
+  constexpr int kept = 3;
+  bool going = run_.step(std::max(count - kept, 0));
+  for (int taken = std::max(count - kept, 0); taken < count && going; ++taken) {
+    going = run_.step();
+    pictures_.take(run_.game.picture());
+  }
+  return going ? ok : "ended";
 }
 
 std::string console::down(arguments given) {
@@ -159,6 +177,14 @@ std::string console::autoplay(arguments given) {
 std::string console::shot(arguments given) {
   if (!camera_) camera_ = std::make_unique<screenshot_camera>();
   camera_->save(run_.game.picture(), given[0]);
+  return ok;
+}
+
+std::string console::shot_ahead(arguments given) {
+  const double ahead = number(given[0]);
+  if (!(ahead >= 0 && ahead <= 1)) throw std::invalid_argument("a share of a step from 0 to 1");
+  if (!camera_) camera_ = std::make_unique<screenshot_camera>();
+  camera_->save(pictures_, ahead, given[1]);
   return ok;
 }
 

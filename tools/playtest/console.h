@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/step_pictures.h"
 #include "playtest/playtest.h"
 
 namespace hooplane {
@@ -38,9 +39,11 @@ private:
   std::string video(arguments given);
   std::string autoplay(arguments given);
   std::string shot(arguments given);
+  std::string shot_ahead(arguments given);
 
   playtest& run_;
   std::unique_ptr<screenshot_camera> camera_;
+  step_pictures pictures_;  ///< The last steps', for a picture between steps.
 };
 
 }  // namespace hooplane

@@ -1,0 +1,241 @@
+#include "engine/step_pictures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <type_traits>
+#include <unordered_map>
+
+namespace hooplane {
+namespace {
+
+using pose = step_pictures::pose;
+
+constexpr double pixel_slack = 1;
+constexpr double share_slack = 0.02;  ///< For opacities and the axes of a placement.
+constexpr double pace_slack = 0.25;   ///< A steady change may grow or shrink by this share in a step.
+
+struct pose_builder {
+  pose built;
+  std::size_t filled = 0;
+
+  pose_builder& pixels(std::initializer_list<double> values) { return add(values, pixel_slack); }
+  pose_builder& shares(std::initializer_list<double> values) { return add(values, share_slack); }
+  pose_builder& add(std::initializer_list<double> values, double slack) {
+    for (const double each : values) {
+      built.values[filled] = each;
+      built.slack[filled++] = slack;
+    }
+    return *this;
+  }
+};
+
+std::optional<pose> pose_of(const sprite_command& command) {
+  const affine& at = command.placement;
+  return pose_builder{}
+      .pixels({at.origin.x, at.origin.y})
+      .shares({at.x_axis.x, at.x_axis.y, at.y_axis.x, at.y_axis.y, command.alpha})
+      .built;
+}
+
+std::optional<pose> pose_of(const text_command& command) {
+  return pose_builder{}
+      .pixels({command.at.x, command.at.y})
+      .shares({command.style.scale.x, command.style.scale.y, command.style.alpha})
+      .built;
+}
+
+std::optional<pose> pose_of(const triangle_command& command) {
+  const auto& [a, b, c] = command.corners;
+  return pose_builder{}.pixels({a.x, a.y, b.x, b.y, c.x, c.y}).shares({command.alpha}).built;
+}
+
+std::optional<pose> pose_of(const clip_command& command) {
+  if (!command.area) return std::nullopt;
+  const rect& area = *command.area;
+  return pose_builder{}.pixels({area.left, area.top, area.right, area.bottom}).built;
+}
+
+std::optional<pose> pose_of(const begin_layer_command&) { return std::nullopt; }
+std::optional<pose> pose_of(const end_layer_command& command) {
+  return pose_builder{}.shares({command.alpha}).built;
+}
+
+std::optional<pose> pose_of(const draw_command& command) {
+  return std::visit([](const auto& alternative) { return pose_of(alternative); }, command);
+}
+
+std::optional<pose> pose_of(const rect& view) {
+  return pose_builder{}.pixels({view.left, view.top, view.right, view.bottom}).built;
+}
+
+double opacity(double alpha) { return std::clamp(alpha, 0.0, 1.0); }
+
+void place(sprite_command& command, const pose& at) {
+  const auto& v = at.values;
+  command.placement = {{v[2], v[3]}, {v[4], v[5]}, {v[0], v[1]}};
+  command.alpha = opacity(v[6]);
+}
+
+void place(text_command& command, const pose& at) {
+  const auto& v = at.values;
+  command.at = {v[0], v[1]};
+  command.style.scale = {v[2], v[3]};
+  command.style.alpha = opacity(v[4]);
+}
+
+void place(triangle_command& command, const pose& at) {
+  const auto& v = at.values;
+  command.corners = {vec2{v[0], v[1]}, vec2{v[2], v[3]}, vec2{v[4], v[5]}};
+  command.alpha = opacity(v[6]);
+}
+
+rect area_of(const pose& at) {
+  const auto& v = at.values;
+  return {v[0], v[1], std::max(v[0], v[2]), std::max(v[1], v[3])};
+}
+
+void place(clip_command& command, const pose& at) { command.area = area_of(at); }
+void place(begin_layer_command&, const pose&) {}
+void place(end_layer_command& command, const pose& at) { command.alpha = opacity(at.values[0]); }
+
+/// Where an item hangs: what may move no farther than a step's motion.
+vec2 anchor(const pose& at) { return {at.values[0], at.values[1]}; }
+
+pose change_between(const pose& before, const pose& now) {
+  pose change = now;
+  for (std::size_t i = 0; i < change.values.size(); ++i) change.values[i] -= before.values[i];
+  return change;
+}
+
+pose carried(pose from, const pose& change, double ahead) {
+  for (std::size_t i = 0; i < from.values.size(); ++i) from.values[i] += change.values[i] * ahead;
+  return from;
+}
+
+bool steady(const pose& change, const pose& before) {
+  for (std::size_t i = 0; i < change.values.size(); ++i) {
+    const double now = change.values[i];
+    const double then = before.values[i];
+    if (std::abs(now - then) > pace_slack * std::max(std::abs(now), std::abs(then)) + change.slack[i])
+      return false;
+  }
+  return true;
+}
+
+bool moves(const pose& change) {
+  return std::ranges::any_of(change.values, [](double each) { return each != 0; });
+}
+
+/// Whether two items show the same thing, so that one can have moved into the other. A new frame of a
+/// flipbook, a new text or another sprite is a new thing, and jumps.
+bool same_look(const sprite_command& a, const sprite_command& b) {
+  return a.picture == b.picture && a.frame == b.frame && a.mode == b.mode && a.tint == b.tint;
+}
+
+bool same_look(const text_command& a, const text_command& b) {
+  const text_style& x = a.style;
+  const text_style& y = b.style;
+  return a.face == b.face && a.text == b.text && x.alignment == y.alignment && x.tint == y.tint &&
+         x.wrap_width == y.wrap_width && x.max_width == y.max_width && x.outline == y.outline;
+}
+
+bool same_look(const triangle_command& a, const triangle_command& b) {
+  return a.picture == b.picture && a.frame == b.frame && a.texture == b.texture;
+}
+
+bool same_look(const clip_command& a, const clip_command& b) {
+  return a.area.has_value() == b.area.has_value();
+}
+bool same_look(const begin_layer_command&, const begin_layer_command&) { return true; }
+bool same_look(const end_layer_command&, const end_layer_command&) { return true; }
+
+bool same_look(const draw_command& a, const draw_command& b) {
+  if (a.index() != b.index()) return false;
+  return std::visit(
+      [&](const auto& first) { return same_look(first, std::get<std::decay_t<decltype(first)>>(b)); }, a);
+}
+
+struct key_hash {
+  std::size_t operator()(const draw_key& key) const {
+    return std::hash<std::uint64_t>{}((std::uint64_t{key.owner} << 32 | key.item) * 2 + (key.named ? 1 : 0));
+  }
+};
+
+/// How many items each object drew in the order of its draws. An object whose count changed may have
+/// skipped or added one anywhere, and so shifted the rest: its counted items are not paired.
+std::unordered_map<std::uint32_t, std::uint32_t> counted_items(const draw_list& list) {
+  std::unordered_map<std::uint32_t, std::uint32_t> counts;
+  for (const draw_key& key : list.keys()) {
+    if (!key.named) ++counts[key.owner];
+  }
+  return counts;
+}
+
+}  // namespace
+
+void step_pictures::take(const draw_list& latest) {
+  std::swap(earlier_, latest_);
+  latest_ = latest;
+  std::vector<std::optional<pose>> earlier_changes = std::move(changes_);
+  const std::size_t items = latest_.commands().size();
+  changes_.assign(items, std::nullopt);
+  steady_.assign(items, false);
+  const std::optional<pose> earlier_view_change = view_change_;
+  view_change_.reset();
+  view_steady_ = false;
+  // Nothing of one scene moves into the next.
+  if (!latest_.scene() || latest_.scene() != earlier_.scene()) return;
+
+  if (const auto now = pose_of(latest_.view()), before = pose_of(earlier_.view());
+      std::hypot(anchor(*now).x - anchor(*before).x, anchor(*now).y - anchor(*before).y) <= farthest_step) {
+    view_change_ = change_between(*before, *now);
+    view_steady_ = earlier_view_change && steady(*view_change_, *earlier_view_change);
+  }
+
+  std::unordered_map<draw_key, std::size_t, key_hash> earlier_items;
+  const std::span<const draw_key> earlier_keys = earlier_.keys();
+  for (std::size_t index = 0; index < earlier_keys.size(); ++index) {
+    if (earlier_keys[index].owner != 0) earlier_items.emplace(earlier_keys[index], index);
+  }
+  const auto counted_before = counted_items(earlier_);
+  const auto counted_now = counted_items(latest_);
+
+  const std::span<const draw_key> keys = latest_.keys();
+  for (std::size_t index = 0; index < items; ++index) {
+    const draw_key& key = keys[index];
+    const auto found = earlier_items.find(key);
+    if (key.owner == 0 || found == earlier_items.end()) continue;
+    if (!key.named && counted_before.at(key.owner) != counted_now.at(key.owner)) continue;
+    const draw_command& now = latest_.commands()[index];
+    const draw_command& before = earlier_.commands()[found->second];
+    if (!same_look(now, before)) continue;
+    const std::optional<pose> at = pose_of(now);
+    const std::optional<pose> was = pose_of(before);
+    if (!at || !was) continue;
+    const vec2 moved = anchor(*at) - anchor(*was);
+    if (std::hypot(moved.x, moved.y) > farthest_step) continue;
+    changes_[index] = change_between(*was, *at);
+    const std::optional<pose>& then = earlier_changes[found->second];
+    steady_[index] = then && moves(*changes_[index]) && steady(*changes_[index], *then);
+  }
+}
+
+rect step_pictures::view(double ahead) const {
+  if (!view_steady_ || ahead <= 0) return latest_.view();
+  return area_of(carried(*pose_of(latest_.view()), *view_change_, ahead));
+}
+
+draw_command step_pictures::placed(std::size_t index, double ahead) const {
+  draw_command command = latest_.commands()[index];
+  if (!steady_[index] || ahead <= 0) return command;
+  const pose at = carried(*pose_of(command), *changes_[index], std::min(ahead, 1.0));
+  std::visit([&](auto& alternative) { place(alternative, at); }, command);
+  return command;
+}
+
+std::size_t step_pictures::moving() const {
+  return static_cast<std::size_t>(std::ranges::count(steady_, true));
+}
+
+}  // namespace hooplane

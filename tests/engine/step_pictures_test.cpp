@@ -1,0 +1,129 @@
+#include "engine/step_pictures.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "generated/sprites.h"
+
+namespace hooplane {
+namespace {
+
+/// One object's draws in one step.
+using drawing = std::function<void(draw_list&, int step)>;
+
+/// The pictures after `steps` steps of one scene, the object of serial 1 drawing each.
+step_pictures run(const drawing& draw, int steps = 3, int scene_change_at = -1) {
+  step_pictures pictures;
+  for (int step = 0; step < steps; ++step) {
+    draw_list list;
+    list.restart(scene_bounds, step >= scene_change_at && scene_change_at >= 0 ? 2 : 1);
+    list.begin_owner(1);
+    draw(list, step);
+    pictures.take(list);
+  }
+  return pictures;
+}
+
+vec2 origin_of(const step_pictures& pictures, std::size_t index, double ahead) {
+  return std::get<sprite_command>(pictures.placed(index, ahead)).placement.origin;
+}
+
+TEST(step_pictures, what_rolls_steadily_moves_on_between_steps) {
+  const step_pictures pictures = run([](draw_list& out, int step) {
+    out.draw(sprite::spr_ball, {100.0 + 12 * step, 600}, {.alpha = 0.9 - 0.1 * step});
+  });
+  EXPECT_EQ(origin_of(pictures, 0, 0).x, 124);
+  EXPECT_DOUBLE_EQ(origin_of(pictures, 0, 0.5).x, 130);
+  EXPECT_DOUBLE_EQ(origin_of(pictures, 0, 1).x, 136);
+  EXPECT_DOUBLE_EQ(origin_of(pictures, 0, 3).x, 136) << "never more than a step past the latest";
+  EXPECT_NEAR(std::get<sprite_command>(pictures.placed(0, 0.5)).alpha, 0.65, 1e-9);
+  EXPECT_EQ(pictures.moving(), 1U);
+}
+
+TEST(step_pictures, what_jumped_stays_where_the_latest_step_put_it) {
+  const struct {
+    const char* what;
+    drawing draw;
+    int scene_change_at = -1;
+  } jumps[] = {
+      {"started moving",
+       [](draw_list& out, int step) {
+         out.draw(sprite::spr_ball, {step < 2 ? 100.0 : 112, 600});
+       }},
+      {"turned",
+       [](draw_list& out, int step) {
+         out.draw(sprite::spr_ball, {step < 2 ? 100.0 + 12 * step : 0, 600});
+       }},
+      {"placed anew far away",
+       [](draw_list& out, int step) {
+         out.draw(sprite::spr_ball, {step < 2 ? 100.0 + 12 * step : 600, 600});
+       }},
+      {"moved fast from the start",
+       [](draw_list& out, int step) {
+         out.draw(sprite::spr_ball, {200.0 * step, 600});
+       }},
+      {"flipbook frame",
+       [](draw_list& out, int step) {
+         out.draw(sprite::spr_ball, {100.0 + 12 * step, 600}, {.frame = step});
+       }},
+      {"another sprite",
+       [](draw_list& out, int step) {
+         out.draw(step < 2 ? sprite::spr_ball : sprite::spr_hurt, {100.0 + 12 * step, 600});
+       }},
+      {"created",
+       [](draw_list& out, int step) {
+         if (step == 2) out.draw(sprite::spr_hurt, {300, 300});
+         out.draw(sprite::spr_ball, {100.0 + 12 * step, 600});
+       }},
+      {"scene change",
+       [](draw_list& out, int step) {
+         out.draw(sprite::spr_ball, {100.0 + 12 * step, 600});
+       },
+       2},
+  };
+  for (const auto& [what, draw, scene_change_at] : jumps) {
+    const step_pictures pictures = run(draw, 3, scene_change_at);
+    for (std::size_t index = 0; index < pictures.latest().commands().size(); ++index) {
+      const auto& latest = std::get<sprite_command>(pictures.latest().commands()[index]);
+      EXPECT_EQ(origin_of(pictures, index, 0.5), latest.placement.origin) << what;
+    }
+    EXPECT_EQ(pictures.moving(), 0U) << what;
+  }
+}
+
+TEST(step_pictures, texts_move_on_unless_they_change) {
+  static const font face{"f.ttf", 20};
+  const auto at = [](const step_pictures& pictures) {
+    return std::get<text_command>(pictures.placed(0, 0.5)).at;
+  };
+  EXPECT_EQ(at(run([](draw_list& out, int step) { out.write(face, "70", {10.0 * step, 5}); })), vec2(25, 5));
+  EXPECT_EQ(at(run([](draw_list& out, int step) {
+              out.write(face, std::to_string(step), {10.0 * step, 5});
+            })),
+            vec2(20, 5));
+}
+
+TEST(step_pictures, each_particle_pairs_with_itself_when_others_die) {
+  // Three fly right at 10 a step; the first dies after the second step, which shifts the others' order.
+  const step_pictures pictures = run([](draw_list& out, int step) {
+    for (std::uint32_t particle = step < 2 ? 0 : 1; particle < 3; ++particle) {
+      out.name_next(particle);
+      out.draw(sprite::spr_ball, {100.0 * particle + 10 * step, 300});
+    }
+  });
+  EXPECT_DOUBLE_EQ(origin_of(pictures, 0, 0.5).x, 125);
+  EXPECT_DOUBLE_EQ(origin_of(pictures, 1, 0.5).x, 225);
+}
+
+TEST(step_pictures, an_object_that_draws_one_more_or_fewer_jumps_whole) {
+  // Had the second ball been paired by order with the first, it would slide 100 px in one step.
+  const step_pictures pictures = run([](draw_list& out, int step) {
+    if (step < 2) out.draw(sprite::spr_ball, {10.0 * step, 300});
+    out.draw(sprite::spr_ball, {100.0 + 10 * step, 300});
+  });
+  EXPECT_EQ(origin_of(pictures, 0, 0.5).x, 120);
+}
+
+}  // namespace
+}  // namespace hooplane
