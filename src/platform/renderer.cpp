@@ -72,7 +72,7 @@ void renderer::render_placed(const draw_list& list, const rect& view, Placed pla
   to_window_ = stretching(view_, screen().area());
   run(clip_command{});
   for (std::size_t index = 0; index < list.commands().size(); ++index)
-    std::visit([this](const auto& alternative) { run(alternative); }, placed(index));
+    std::visit([&](const auto& alternative) { run(alternative); }, placed(index));
   shapes_.flush();
   SDL_RenderSetClipRect(device_, nullptr);
 }
