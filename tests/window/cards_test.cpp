@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <ostream>
 #include <string>
@@ -16,6 +17,8 @@ constexpr vec2 pet_button = {50, 580};
 constexpr vec2 a_pet = {569.67, 540};  ///< The first of the list's second row, won by a video.
 constexpr vec2 video_offer = scene_centre + vec2{0, 170};
 constexpr vec2 offer_close = scene_centre + vec2{275, -245};
+constexpr vec2 first_stage = {240, 270};
+constexpr vec2 next_stage = scene_centre + vec2{140, 215};  ///< On the results of a cleared stage.
 
 using milliseconds = std::chrono::duration<double, std::milli>;
 constexpr milliseconds step_time{1000.0 / card::steps_a_second};
@@ -208,6 +211,25 @@ public:
     return middle_of("reward_restart_button");
   }
 
+  vec2 next_stage_from_the_results() {
+    enter_menu();
+    open_stage_page();
+    click(first_stage);
+    step(10);
+    click("stage_go_yes");
+    step_until(scene::room_ground_play, 20);
+    // Each quarter short, and health to spare, until the stage is cleared.
+    step_until(
+        [&] {
+          state().quarter_timer = std::min(state().quarter_timer, 1);
+          state().hurt_gaze = state().hurt_gaze_max;
+          return exists("reward_ui");
+        },
+        3000);
+    step(30);
+    return next_stage;
+  }
+
 private:
   /// Into an infinite run that loses its health, until the continue is offered.
   void lose_the_run() {
@@ -232,6 +254,7 @@ constexpr card_opener openers[] = {
     {"continue_offer", card_kind::video, &card_openers::continue_offer},
     {"home_in_the_pause_panel", card_kind::interstitial, &card_openers::home_in_the_pause_panel},
     {"restart_from_the_results", card_kind::interstitial, &card_openers::restart_from_the_results},
+    {"next_stage_from_the_results", card_kind::interstitial, &card_openers::next_stage_from_the_results},
 };
 
 /// How many taps come, how far apart, and where the first lands between two steps.
