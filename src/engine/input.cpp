@@ -17,6 +17,11 @@ void input::begin_step() {
 
 void input::forget(int slot) { fingers_[slot] = {.position = fingers_[slot].position}; }
 
+void input::forget_all() {
+  for (int slot = 0; slot < max_fingers; ++slot) forget(slot);
+  pending_.clear();
+}
+
 /// False when the event has to wait for a later step.
 bool input::apply(const event& next) {
   finger& touch = fingers_.at(next.slot);

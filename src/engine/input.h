@@ -32,6 +32,9 @@ public:
   /// Drops a touch in progress: nothing more is seen of the finger until it is pressed anew.
   void forget(int slot);
 
+  /// Drops every touch in progress, and the touches that have come but that no step has seen yet.
+  void forget_all();
+
   const finger& operator[](int slot) const { return fingers_[slot]; }
   std::span<const finger> fingers() const { return fingers_; }
   bool back_pressed() const { return back_pressed_; }

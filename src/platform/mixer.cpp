@@ -9,6 +9,7 @@
 
 #include "generated/sounds.h"
 #include "platform/asset_files.h"
+#include "platform/quiet_alsa.h"
 #include "platform/sdl.h"
 
 namespace hooplane {
@@ -56,8 +57,12 @@ mixer::mixer() : gains_(sound_table().size()) {
   // A missing sound stops the launch rather than play, with or without a device.
   for (std::size_t clip = 0; clip < sound_table().size(); ++clip) sound_file(static_cast<sound>(clip));
   effects_.resize(sound_table().size());
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-      Mix_OpenAudio(sample_rate, AUDIO_S16SYS, 2, buffer_frames) != 0) {
+  const bool opened = [] {
+    const quiet_alsa hush;  // SDL's error says why the device did not open.
+    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+           Mix_OpenAudio(sample_rate, AUDIO_S16SYS, 2, buffer_frames) == 0;
+  }();
+  if (!opened) {
     std::cerr << "hooplane: no sound: " << SDL_GetError() << '\n';
     return;
   }

@@ -238,7 +238,8 @@ private:
   timer build_panel{*this, [this] { place_achievements(*this); }};
 };
 
-/// Asks for the leaderboards once a step has passed, and asks again.
+/// Asks for the leaderboards at its creation, in the step in which its button asks too, and stands for the
+/// request for 10 steps.
 class leader_board final : public object {
   void on_create() override {
     outside().games.show_leaderboards();
@@ -255,8 +256,10 @@ public:
 private:
   void pass_on() override;
 
+  /// A tap that comes in the step of the request, before the card shows, asks nothing more: the game steps no
+  /// further until the card closes, and a second card would wait under the first.
   void act() override {
-    if (!free_to_act(*this) || !tutorial_done(*this)) return;
+    if (!free_to_act(*this) || !tutorial_done(*this) || any<leader_board>()) return;
     if (!outside().videos.ready()) return report_network_error(*this);
     create<leader_board>(position);
     outside().games.show_leaderboards();

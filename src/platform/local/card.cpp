@@ -75,8 +75,20 @@ void draw_video(draw_list& list, const card& shown, language tongue) {
 
 void draw_interstitial(draw_list& list, const card& shown, language tongue) {
   list.draw(sprite::spr_card_poster, {640, 330});
-  list.draw(sprite::spr_card_tag, {640, 56});
-  say(list, tongue, {"Advertisement", "広告", "광고"}, {640, 38}, 0.8, ink, 190);
+  // Dark letters on the yellow label: an outline of their own colour would fill their counters, so a light
+  // one, at a size at which it stays thin, keeps them apart from the label's edge.
+  constexpr vec2 tag{640, 56};
+  constexpr double tag_size = 0.7;
+  const font& face = face_for(tongue);
+  const words label{"Advertisement", "広告", "광고"};
+  list.draw(sprite::spr_card_tag, tag);
+  // A line is 1.2 ems tall; its middle sits on the label's.
+  list.write(face, label[tongue], tag - vec2{0, 0.6 * face.size * tag_size},
+             {.alignment = align::centre,
+              .scale = tag_size,
+              .tint = ink,
+              .max_width = 220 / tag_size,
+              .outline = cream});
   list.draw(sprite::spr_card_play, {640, 640});
   say(list, tongue, {"Play Vorin free!", "Vorinを無料でプレイ！", "Vorin 무료 플레이!"}, {640, 620}, 0.85,
       cream, 240);

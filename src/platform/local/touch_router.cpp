@@ -24,9 +24,7 @@ void touch_router::take(const touch_event& event) {
 
 void touch_router::note_card() {
   const bool showing = local_.card_showing();
-  if (showing && !card_was_showing_) {
-    for (int slot = 0; slot < input::max_fingers; ++slot) touches_.forget(slot);
-  }
+  if (showing && !card_was_showing_) touches_.forget_all();
   card_was_showing_ = showing;
 }
 

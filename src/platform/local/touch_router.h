@@ -30,7 +30,8 @@ public:
   }
 
 private:
-  /// A card that opens takes the fingers from the game.
+  /// A card that opens takes the fingers from the game, and the touches that it has not yet seen: they were
+  /// made before the card showed, and would reach the game only once it has closed, as taps that nobody made.
   void note_card();
 
   vec2 in_view(vec2 on_screen) const;
