@@ -91,7 +91,7 @@ void draw_interstitial(draw_list& list, const card& shown, language tongue) {
               .outline = cream});
   list.draw(sprite::spr_card_play, {640, 640});
   say(list, tongue, {"Play Vorin free!", "Vorinを無料でプレイ！", "Vorin 무료 플레이!"}, {640, 620}, 0.85,
-      cream, 240);
+      cream, 290);
   draw_close_button(list, shown);
 }
 
