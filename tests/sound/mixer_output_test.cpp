@@ -177,8 +177,8 @@ TEST_F(mixer_output, a_pile_of_effects_stays_under_the_ceiling) {
       sound::wv_ball_goal, sound::wv_ball_click,   sound::wv_ball,       sound::wv_people};
   int at = 5;
   for (const sound clip : burst) pile.push_back({at++, clip, cue::play});
-  // Four misses 58 ms apart.
-  for (int miss = 0; miss < 4; ++miss) pile.push_back({at + miss * 7 / 2, sound::wv_fail_ball, cue::play});
+  // Four misses two steps, 57 ms, apart.
+  for (int miss = 0; miss < 4; ++miss) pile.push_back({at + miss * 2, sound::wv_fail_ball, cue::play});
   const recording heard = replay(pile, at + steps_per_second);
   ASSERT_FALSE(heard.samples.empty()) << "no disk audio driver";
   std::cout << "| a pile of effects | peak dBFS " << heard.peak() << " |\n";
