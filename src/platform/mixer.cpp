@@ -27,8 +27,20 @@ std::filesystem::path sound_file(sound clip) {
 /// effects and play on a voice of their own, so that one sounds over the track that is playing.
 bool streams(sound clip) { return info(clip).music && clip != sound::sd_clear && clip != sound::sd_fail; }
 
+bool is_jingle(sound clip) { return clip == sound::sd_clear || clip == sound::sd_fail; }
+
 int volume_of(double gain) {
   return static_cast<int>(std::lround(std::clamp(gain / mixer::headroom, 0.0, 1.0) * MIX_MAX_VOLUME));
+}
+
+/// After SDL_mixer has summed the voices and the track: the master gain, then the limiter.
+void master_stage(void* stage, Uint8* stream, int bytes) {
+  static const auto gain = static_cast<float>(mixer::headroom * std::pow(10, mixer::master_db / 20));
+  auto* const samples = reinterpret_cast<float*>(stream);
+  const auto count = static_cast<std::size_t>(bytes) / sizeof(float);
+  for (std::size_t at = 0; at < count; ++at) samples[at] *= gain;
+  auto* const holding = static_cast<limiter*>(stage);
+  holding->process(samples, count / holding->channels());
 }
 
 }  // namespace
@@ -60,7 +72,7 @@ mixer::mixer() : gains_(sound_table().size()) {
   const bool opened = [] {
     const quiet_alsa hush;  // SDL's error says why the device did not open.
     return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-           Mix_OpenAudio(sample_rate, AUDIO_S16SYS, 2, buffer_frames) == 0;
+           Mix_OpenAudio(sample_rate, AUDIO_F32SYS, 2, buffer_frames) == 0;
   }();
   if (!opened) {
     std::cerr << "hooplane: no sound: " << SDL_GetError() << '\n';
@@ -68,6 +80,12 @@ mixer::mixer() : gains_(sound_table().size()) {
   }
   Mix_Init(MIX_INIT_OGG);
   Mix_AllocateChannels(voices);
+  int rate = sample_rate;
+  int channels = 2;
+  Uint16 format = AUDIO_F32SYS;
+  Mix_QuerySpec(&rate, &format, &channels);
+  master_ = std::make_unique<limiter>(rate, channels, ceiling_db);
+  Mix_SetPostMix(master_stage, master_.get());
   open_ = true;
 }
 
@@ -85,12 +103,30 @@ mixer::~mixer() {
 void mixer::start(sound clip, int priority, bool looping) {
   if (!open_) return;
   if (streams(clip)) return start_music(clip, looping);
-  const int slot = free_voice(priority);
+  const int same = voice_of_same(clip);
+  const int slot = same >= 0 ? same : free_voice(priority);
   if (slot < 0) return;
   Mix_Chunk* chunk = effect(clip);
-  Mix_Volume(slot, volume_of(gain_now(clip)));
+  Mix_Volume(slot, volume_of(gain_now(clip) * duck_now(clip)));
   if (Mix_PlayChannel(slot, chunk, looping ? -1 : 0) < 0) return;
-  voices_[static_cast<std::size_t>(slot)] = {clip, priority, true};
+  voices_[static_cast<std::size_t>(slot)] = {clip, priority, true, now_};
+  if (is_jingle(clip)) duck(now_);
+}
+
+// Stacked, one sound only grows louder and blurs; started over, it keeps its attack.
+int mixer::voice_of_same(sound clip) const {
+  int count = 0;
+  int oldest = -1;
+  int newest = -1;
+  for (int slot = 0; slot < voices; ++slot) {
+    const voice& each = voices_[static_cast<std::size_t>(slot)];
+    if (!each.busy || each.clip != clip || !Mix_Playing(slot)) continue;
+    ++count;
+    if (oldest < 0 || each.started < voices_[static_cast<std::size_t>(oldest)].started) oldest = slot;
+    if (newest < 0 || each.started >= voices_[static_cast<std::size_t>(newest)].started) newest = slot;
+  }
+  if (newest >= 0 && now_ - voices_[static_cast<std::size_t>(newest)].started < repeat) return newest;
+  return count >= voices_of_one_sound ? oldest : -1;
 }
 
 void mixer::start_music(sound clip, bool looping) {
@@ -99,7 +135,7 @@ void mixer::start_music(sound clip, bool looping) {
   if (!music_) return;
   playing_music_ = clip;
   music_on_ = true;
-  Mix_VolumeMusic(volume_of(gain_now(clip)));
+  Mix_VolumeMusic(volume_of(gain_now(clip) * duck_now(clip)));
   Mix_PlayMusic(music_.get(), looping ? -1 : 1);
 }
 
@@ -161,9 +197,30 @@ void mixer::set_gain(sound clip, double gain, std::chrono::milliseconds length) 
 
 double mixer::gain_now(sound clip) const { return gains_[static_cast<std::size_t>(clip)].at(now_); }
 
+double mixer::duck_now(sound clip) const { return is_jingle(clip) ? 1 : ducked_; }
+
+// A jingle is heard over what plays beneath it: that comes down quickly as the jingle starts, and back
+// slowly once it has ended.
+void mixer::duck(std::chrono::steady_clock::time_point now) {
+  bool jingle = false;
+  for (int slot = 0; slot < voices; ++slot) {
+    const voice& each = voices_[static_cast<std::size_t>(slot)];
+    jingle = jingle || (each.busy && is_jingle(each.clip) && Mix_Playing(slot));
+  }
+  const double low = std::pow(10, beneath_jingle_db / 20);
+  const double seconds = std::chrono::duration<double>(now - ducking_at_).count();
+  ducking_at_ = now;
+  const double target = jingle ? low : 1;
+  const double step = (1 - low) * std::clamp(seconds, 0.0, 1.0) / (jingle ? 0.05 : 0.5);
+  const double next = target < ducked_ ? std::max(target, ducked_ - step) : std::min(target, ducked_ + step);
+  if (next == ducked_) return;
+  ducked_ = next;
+  for (std::size_t each = 0; each < gains_.size(); ++each) apply_gain(static_cast<sound>(each));
+}
+
 void mixer::apply_gain(sound clip) {
   if (!open_) return;
-  const int volume = volume_of(gain_now(clip));
+  const int volume = volume_of(gain_now(clip) * duck_now(clip));
   if (streams(clip)) {
     if (music_on_ && playing_music_ == clip) Mix_VolumeMusic(volume);
     return;
@@ -201,6 +258,7 @@ void mixer::update(std::chrono::steady_clock::time_point now) {
     if (changing.length.count() > 0 && before <= changing.start + changing.length)
       apply_gain(static_cast<sound>(each));
   }
+  if (open_) duck(now);
 }
 
 }  // namespace hooplane

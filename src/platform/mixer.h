@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/services.h"
+#include "platform/limiter.h"
 
 struct Mix_Chunk;
 struct _Mix_Music;  // NOLINT(bugprone-reserved-identifier): the name is SDL_mixer's own.
@@ -13,12 +14,23 @@ struct _Mix_Music;  // NOLINT(bugprone-reserved-identifier): the name is SDL_mix
 namespace hooplane {
 
 /// Plays the baked sounds through SDL_mixer. Without an audio device it plays nothing and says so once.
+///
+/// The voices are mixed in floating point, each at its gain over `headroom`, which SDL_mixer's volumes reach
+/// at most. The master stage gives that back and brings the whole to `master_db`, where a track plays at
+/// about -20 LUFS, and a look-ahead limiter holds the sum under `ceiling_db`: a gain of 3 is three times a
+/// gain of 1 until a pile of sounds reaches the ceiling, where the limiter lowers them all together.
 class mixer final : public audio_service {
 public:
-  /// The loudest gain that a sound may be given: full scale stands for it, so that it never clips.
   static constexpr double headroom = 3;
+  static constexpr double master_db = -3.5;
+  static constexpr double ceiling_db = -1.2;
   static constexpr int voices = 24;
   static constexpr int buffer_frames = 512;
+  /// One sound sounds on at most this many voices; played again this soon, it starts over instead.
+  static constexpr int voices_of_one_sound = 2;
+  static constexpr std::chrono::milliseconds repeat{60};
+  /// What plays beneath a jingle is lowered by this much while the jingle plays.
+  static constexpr double beneath_jingle_db = -12;
 
   mixer();
   mixer(const mixer&) = delete;
@@ -54,6 +66,7 @@ private:
     sound clip{};
     int priority = 0;
     bool busy = false;
+    std::chrono::steady_clock::time_point started{};
   };
 
   struct chunk_release {
@@ -67,10 +80,17 @@ private:
   void start_music(sound clip, bool looping);
   Mix_Chunk* effect(sound clip);
   int free_voice(int priority);
+  /// A voice of `clip` that a new playing of it takes over, or -1 when it may have one more.
+  int voice_of_same(sound clip) const;
+  double duck_now(sound clip) const;
+  void duck(std::chrono::steady_clock::time_point now);
   double gain_now(sound clip) const;
   void apply_gain(sound clip);
 
   bool open_ = false;
+  std::unique_ptr<limiter> master_;  ///< Runs in the device's thread.
+  double ducked_ = 1;                ///< The gain of what plays beneath a jingle.
+  std::chrono::steady_clock::time_point ducking_at_{};
   std::vector<std::unique_ptr<Mix_Chunk, chunk_release>>
       effects_;  ///< By sound; empty for the streamed tracks.
   /// Decoding every effect at once would hold up the first picture, so they come one a frame, each

@@ -31,24 +31,51 @@ protected:
   mixer& speakers = opened(speakers_);
 };
 
+// Twelve sounds on two voices each fill the mixer.
+const sound twelve[] = {sound::wv_click,      sound::attack,     sound::attack_2,      sound::fever,
+                        sound::wv_ball_click, sound::wv_break_0, sound::wv_break_1,    sound::wv_door,
+                        sound::wv_fail_ball,  sound::wv_stamp_1, sound::wv_next_stage, sound::wv_best_score};
+
 TEST_F(mixer_control, a_full_mixer_gives_a_voice_only_to_a_sound_of_no_lower_priority) {
-  for (int each = 0; each < mixer::voices; ++each) speakers.loop(sound::wv_click, 5);
+  const auto start = std::chrono::steady_clock::now();
+  for (const auto at : {start, start + 100ms}) {
+    speakers.update(at);
+    for (const sound clip : twelve) speakers.loop(clip, 5);
+  }
   ASSERT_EQ(Mix_Playing(-1), mixer::voices);
-  Mix_Chunk* const click = Mix_GetChunk(0);
-  ASSERT_EQ(holding(click), mixer::voices);
 
   speakers.loop(sound::wv_ball, 1);
-  EXPECT_EQ(holding(click), mixer::voices) << "a quieter priority took a voice";
+  EXPECT_EQ(speakers.voices_playing(sound::wv_ball), 0) << "a quieter priority took a voice";
   speakers.loop(sound::wv_ball, 9);
-  EXPECT_EQ(holding(click), mixer::voices - 1);
-  speakers.loop(sound::wv_click, 5);
-  EXPECT_EQ(holding(click), mixer::voices - 1) << "the louder priority lost its voice to an equal one";
+  EXPECT_EQ(speakers.voices_playing(sound::wv_ball), 1);
+  EXPECT_EQ(Mix_Playing(-1), mixer::voices);
+  speakers.update(start + 200ms);
+  speakers.loop(sound::wv_people, 5);
+  EXPECT_EQ(speakers.voices_playing(sound::wv_people), 1) << "an equal priority kept its voice";
+  EXPECT_EQ(speakers.voices_playing(sound::wv_ball), 1)
+      << "the louder priority lost its voice to an equal one";
 
   speakers.stop(sound::wv_click);
-  EXPECT_EQ(Mix_Playing(-1), 1);
+  EXPECT_EQ(speakers.voices_playing(sound::wv_click), 0);
 }
 
-TEST_F(mixer_control, gains_up_to_the_headroom_reach_full_scale_and_fade_in_time) {
+// Misses close on each other: one within the repeat time starts the sound over, and a third takes the
+// place of the oldest of two, so that one sound never stacks on itself.
+TEST_F(mixer_control, one_sound_plays_on_at_most_two_voices_and_starts_over_when_repeated_at_once) {
+  const auto start = std::chrono::steady_clock::now();
+  const struct {
+    std::chrono::milliseconds at;
+    int voices;
+  } misses[] = {{0ms, 1}, {30ms, 1}, {90ms, 2}, {148ms, 2}, {206ms, 2}, {264ms, 2}};
+  for (const auto& miss : misses) {
+    speakers.update(start + miss.at);
+    speakers.play(sound::wv_fail_ball);
+    EXPECT_EQ(speakers.voices_playing(sound::wv_fail_ball), miss.voices) << "at " << miss.at.count() << " ms";
+  }
+  EXPECT_EQ(Mix_Playing(-1), 2);
+}
+
+TEST_F(mixer_control, gains_up_to_the_headroom_reach_the_loudest_volume_and_fade_in_time) {
   const auto start = std::chrono::steady_clock::now();
   speakers.update(start);
   speakers.set_gain(sound::wv_click, mixer::headroom, 0ms);

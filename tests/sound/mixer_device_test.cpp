@@ -57,14 +57,30 @@ TEST_F(mixer_device, opens_with_a_buffer_of_at_most_512_frames) {
 TEST_F(mixer_device, priorities_choose_the_voice_a_sound_replaces) {
   mixer speakers;
   ASSERT_FALSE(speakers.silent());
-  for (int each = 0; each < mixer::voices - 1; ++each) speakers.loop(sound::wv_dangerous, 2);
+  // Two voices of each, the second a while after the first, so that it does not start the first over.
+  const sound fill[] = {
+      sound::attack_2,   sound::fever,         sound::wv_ball_click,    sound::wv_break_0,
+      sound::wv_break_1, sound::wv_fail_ball,  sound::wv_stamp_1,       sound::wv_next_stage,
+      sound::wv_clear,   sound::wv_best_score, sound::wv_button_create, sound::wv_dangerous};
+  const auto start = std::chrono::steady_clock::now();
+  for (const auto at : {start, start + 100ms}) {
+    speakers.update(at);
+    for (const sound clip : fill) {
+      if (Mix_Playing(-1) < mixer::voices - 1) speakers.loop(clip, 2);
+    }
+  }
   speakers.loop(sound::wv_people, 1);
-  ASSERT_EQ(speakers.voices_playing(sound::wv_dangerous), mixer::voices - 1);
+  const auto filling = [&] {
+    int playing = 0;
+    for (const sound clip : fill) playing += speakers.voices_playing(clip);
+    return playing;
+  };
+  ASSERT_EQ(filling(), mixer::voices - 1);
 
   struct {
     sound clip;
     int priority;
-    int dangerous;  ///< Voices of the siren left after it.
+    int filling;  ///< Voices of the filling left after it.
     int people;
     bool heard;
   } const cases[] = {
@@ -76,7 +92,7 @@ TEST_F(mixer_device, priorities_choose_the_voice_a_sound_replaces) {
   for (const auto& each : cases) {
     speakers.play(each.clip, each.priority);
     EXPECT_EQ(speakers.voices_playing(each.clip) > 0, each.heard) << info(each.clip).name;
-    EXPECT_EQ(speakers.voices_playing(sound::wv_dangerous), each.dangerous) << info(each.clip).name;
+    EXPECT_EQ(filling(), each.filling) << info(each.clip).name;
     EXPECT_EQ(speakers.voices_playing(sound::wv_people), each.people) << info(each.clip).name;
   }
 
@@ -90,8 +106,8 @@ TEST_F(mixer_device, priorities_choose_the_voice_a_sound_replaces) {
   EXPECT_EQ(speakers.voices_playing(sound::pl_sd_stage_hell_1), 1);
 }
 
-// A gain is reached over its fade, on the voices playing and on those started later; full scale stands for
-// the gain of 3, so that nothing clips above unity.
+// A gain is reached over its fade, on the voices playing and on those started later; the loudest volume
+// stands for the gain of 3, which the master stage gives back.
 TEST_F(mixer_device, a_fade_reaches_its_gain) {
   mixer speakers;
   ASSERT_FALSE(speakers.silent());

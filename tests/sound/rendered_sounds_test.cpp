@@ -2,9 +2,17 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <numeric>
+#include <optional>
+#include <sstream>
+
+#include <iomanip>
+#include <iostream>
 
 #include "platform/asset_files.h"
+#include "platform/mixer.h"
+#include "studio/meter.h"
 #include "support/game_test.h"
 
 namespace hooplane {
@@ -70,15 +78,9 @@ double rms(const decoded& sound, std::ptrdiff_t from, std::ptrdiff_t count) {
 }
 double rms(const decoded& sound) { return rms(sound, 0, static_cast<std::ptrdiff_t>(sound.frames())); }
 
-/// Of every channel's samples, as the ear adds up a stereo sound's power.
-double power(const decoded& sound) {
-  const double sum =
-      std::accumulate(sound.samples.begin(), sound.samples.end(), 0.0,
-                      [](double total, float sample) { return total + double(sample) * sample; });
-  return std::sqrt(sum / static_cast<double>(sound.samples.size()));
-}
-
 double decibels(double level) { return 20 * std::log10(std::max(level, 1e-9)); }
+
+meter::signal measured(const decoded& sound) { return {sound.samples, sound.channels, rate}; }
 
 fs::path file_of(sound clip) {
   const sound_info& about = info(clip);
@@ -114,22 +116,21 @@ TEST_F(rendered_sounds, every_sound_is_heard_and_none_clips_at_the_gain_it_is_pl
   for (const sound clip : every_sound()) {
     const decoded sound = decode(file_of(clip));
     const double played = gain(clip);
-    EXPECT_LE(decibels(peak(sound) * played), -1) << info(clip).name << " at gain " << played;
+    EXPECT_LE(decibels(peak(sound) * played) + mixer::master_db, -1)
+        << info(clip).name << " at gain " << played;
     EXPECT_GE(decibels(rms(sound) * played), -36) << info(clip).name << " at gain " << played;
   }
 }
 
 // The seam is heard as a click when the wave jumps there further than it moves around it, and as a gap
 // when the sound drops out on either side of it.
-TEST_F(rendered_sounds, the_loops_match_in_loudness_and_come_round_without_a_seam) {
-  std::vector<std::pair<double, std::string_view>> loudness;
+TEST_F(rendered_sounds, the_loops_come_round_without_a_seam) {
   for (const sound clip : every_sound()) {
     if (!loops(clip)) continue;
     const std::string_view name = info(clip).name;
     const decoded sound = decode(file_of(clip));
     if (info(clip).music) {
       EXPECT_GE(sound.seconds(), 40) << name;
-      loudness.emplace_back(decibels(power(decode(file_of(clip), "highpass 100"))), name);
     }
 
     const auto near = static_cast<std::ptrdiff_t>(0.005 * rate);
@@ -147,9 +148,6 @@ TEST_F(rendered_sounds, the_loops_match_in_loudness_and_come_round_without_a_sea
     EXPECT_GT(decibels(rms(sound, -window, window)), quiet) << name << " fades out before its end";
     EXPECT_GT(decibels(rms(sound, 0, window)), quiet) << name << " has a gap at its start";
   }
-  ASSERT_EQ(loudness.size(), 12u);
-  const auto [quietest, loudest] = std::minmax_element(loudness.begin(), loudness.end());
-  EXPECT_LE(loudest->first - quietest->first, 3) << quietest->second << " against " << loudest->second;
 }
 
 TEST_F(rendered_sounds, effects_and_jingles_start_at_once_and_end_in_silence) {
@@ -175,6 +173,130 @@ TEST_F(rendered_sounds, effects_and_jingles_start_at_once_and_end_in_silence) {
     if (info(clip).music) {
       EXPECT_LE(sound.seconds(), 8) << name;
     }
+  }
+}
+
+/// Played at once with the release, so they tell the player how it was judged: the catch, the goal and the
+/// miss.
+constexpr sound timing_cues[] = {sound::attack_2, sound::wv_ball_goal, sound::wv_fail_ball};
+constexpr sound clicks[] = {sound::wv_click, sound::wv_button_create};
+
+template <std::size_t size>
+bool among(const sound (&group)[size], sound clip) {
+  return std::find(std::begin(group), std::end(group), clip) != std::end(group);
+}
+
+/// One row of the levels that the tests below hold every file to, for whoever masters the next sound.
+void report(std::string_view name, const std::vector<std::pair<std::string_view, double>>& values) {
+  std::ostringstream row;
+  row << std::fixed << std::setprecision(1) << "| " << std::left << std::setw(22) << name;
+  for (const auto& [label, value] : values) row << " | " << label << ' ' << value;
+  std::cout << row.str() << " |\n";
+}
+
+class mastered_sounds : public rendered_sounds {
+protected:
+  /// The tracks' loudness as played, which the effects are heard against.
+  double music_level() {
+    double sum = 0;
+    int count = 0;
+    for (const sound clip : every_sound()) {
+      if (!info(clip).music || is_jingle(clip)) continue;
+      sum += meter::integrated(measured(decode(file_of(clip)))) + decibels(gain(clip));
+      ++count;
+    }
+    return sum / count;
+  }
+
+  /// An effect's loudest tenth of a second on both speakers, at the gain it is played at, over the music.
+  double over_music(sound clip, const meter::signal& sound) {
+    if (!music_) music_ = music_level();
+    return meter::loudest(sound.as_stereo(), 0.1) + decibels(gain(clip)) - *music_;
+  }
+
+private:
+  std::optional<double> music_;
+};
+
+// Every track is as loud as a shop-bought game's, none of them jumps out of the others, and a phone's one
+// speaker, which sums the channels, loses none of the tune.
+TEST_F(mastered_sounds, the_tracks_are_equally_loud_below_the_ceiling_and_hold_up_on_one_speaker) {
+  std::vector<std::pair<double, std::string_view>> loudness;
+  for (const sound clip : every_sound()) {
+    if (!info(clip).music) continue;
+    const std::string_view name = info(clip).name;
+    const meter::signal track = measured(decode(file_of(clip)));
+    const double integrated = meter::integrated(track);
+    const double peak = meter::true_peak(track);
+    EXPECT_NEAR(integrated, -16, 1) << name;
+    EXPECT_LE(peak, -1) << name;
+    loudness.emplace_back(integrated, name);
+
+    // Stretches of three seconds, overlapping by half; those well below the track are its pauses.
+    double lowest_correlation = 1;
+    double largest_loss = 0;
+    double worst_at = 0;
+    for (double from = 0; from + 3 <= track.seconds() + 1e-9; from += 1.5) {
+      const meter::signal section = track.part(from, 3);
+      if (meter::integrated(section) < integrated - 15) continue;
+      const double loss = meter::mono_loss(section);
+      lowest_correlation = std::min(lowest_correlation, meter::correlation(section));
+      if (loss > largest_loss) largest_loss = loss, worst_at = from;
+    }
+    EXPECT_GE(lowest_correlation, 0.3) << name;
+    EXPECT_LE(largest_loss, 1.5) << name << " from " << worst_at << " s";
+    report(name, {{"LUFS", integrated},
+                  {"dBTP", peak},
+                  {"lowest L/R correlation", lowest_correlation},
+                  {"largest mono loss LU", largest_loss}});
+  }
+  ASSERT_EQ(loudness.size(), 14u);
+  const auto [quietest, loudest] = std::minmax_element(loudness.begin(), loudness.end());
+  EXPECT_LE(loudest->first - quietest->first, 2) << quietest->second << " against " << loudest->second;
+}
+
+// The sounds that judge a release stand clearly over the music and alike, the catch no quieter than the
+// miss; nothing else drowns them, and a button's click is still heard over the music.
+TEST_F(mastered_sounds, effects_sit_over_the_music_by_what_they_tell_the_player) {
+  std::map<sound, double> lift;
+  for (const sound clip : every_sound()) {
+    if (info(clip).music) continue;
+    const std::string_view name = info(clip).name;
+    lift[clip] = over_music(clip, measured(decode(file_of(clip))));
+    EXPECT_LE(lift[clip], 8) << name;
+    if (among(timing_cues, clip)) {
+      EXPECT_GE(lift[clip], 4) << name;
+    }
+    if (among(clicks, clip)) {
+      EXPECT_GE(lift[clip], 3) << name;
+    }
+  }
+  std::vector<double> cues;
+  for (const sound clip : timing_cues) cues.push_back(lift[clip]);
+  const auto [quietest, loudest] = std::minmax_element(cues.begin(), cues.end());
+  EXPECT_LE(*loudest - *quietest, 2) << "between the catch, the goal and the miss";
+  EXPECT_GE(lift[sound::attack_2], lift[sound::wv_fail_ball]) << "the catch under the miss";
+}
+
+// A phone's or a laptop's speaker plays next to nothing below 400 Hz: each effect keeps most of its
+// loudest moment through it. A lone sine sounds thin and dull; an offset is headroom spent on nothing.
+TEST_F(mastered_sounds, effects_carry_on_a_small_speaker_with_more_than_one_partial_and_no_offset) {
+  for (const sound clip : every_sound()) {
+    const std::string_view name = info(clip).name;
+    const meter::signal sound = measured(decode(file_of(clip)));
+    const double offset = meter::offset(sound);
+    EXPECT_LE(offset, -60) << name;
+    if (info(clip).music) continue;
+    const double at = meter::loudest_at(sound, 0.1);
+    const meter::signal moment = sound.part(at, 0.1).as_stereo();
+    const double kept = meter::loudest(meter::high_passed(moment, 400), 0.1) - meter::loudest(moment, 0.1);
+    const double partial = meter::strongest_partial(sound, at, 0.1);
+    EXPECT_GE(kept, 10 * std::log10(0.7)) << name << " through a small speaker";
+    EXPECT_LE(partial, 0.75) << name << " is one partial";
+    report(name, {{"over the music LU", over_music(clip, sound)},
+                  {"kept on a small speaker LU", kept},
+                  {"strongest partial", partial},
+                  {"offset dBFS", offset}});
   }
 }
 

@@ -1,3 +1,4 @@
+#include <optional>
 #include <sstream>
 
 #include "studio.h"
@@ -5,11 +6,14 @@
 namespace hooplane::studio {
 namespace {
 
+constexpr double effect_ceiling = -1.5;
+
 /// A recipe, line by line:
 ///   voice [at SECONDS] EFFECT...   a mono voice that SoX makes from nothing, e.g. `synth 0.1 sine 800`
 ///   score [at SECONDS]             the lines up to `end` are an ABC score, played with General MIDI sounds
 ///   master EFFECT...               applied to the mix of the voices
-///   peak DB                        the level that the loudest sample is brought to (default -1)
+///   loudness LUFS                  the loudness that its loudest tenth of a second is brought to, on one
+///                                  speaker; peaks that would pass -1.5 dBFS are held by a limiter
 ///   loop                           plays over and over: kept whole, without trims or fades
 /// `#` starts a comment line.
 struct recipe {
@@ -20,7 +24,7 @@ struct recipe {
   };
   std::vector<voice> voices;
   std::vector<std::string> master;
-  double peak_db = -1;
+  std::optional<double> loudness;
   bool loops = false;
 };
 
@@ -59,8 +63,10 @@ recipe read_recipe(const std::string& text, const fs::path& source) {
       read.voices.push_back(voice);
     } else if (command == "master") {
       read.master = words(in);
-    } else if (command == "peak") {
-      if (!(in >> read.peak_db) || read.peak_db > 0) throw slip("'peak' wants decibels at or below 0");
+    } else if (command == "loudness") {
+      double level = 0;
+      if (!(in >> level) || level > 0) throw slip("'loudness' wants LUFS at or below 0");
+      read.loudness = level;
     } else if (command == "loop") {
       read.loops = true;
     } else {
@@ -68,6 +74,7 @@ recipe read_recipe(const std::string& text, const fs::path& source) {
     }
   }
   if (read.voices.empty()) throw source_error(source, "the recipe makes no sound");
+  if (!read.loudness) throw source_error(source, "the recipe says no loudness");
   return read;
 }
 
@@ -106,7 +113,8 @@ void render_recipe(const fs::path& source, const fs::path& out, const fs::path& 
   }
   const fs::path mixed = bench.file("mixed.wav");
   if (sound.voices.size() == 1) mix.erase(mix.begin() + 1);
-  run(joined(joined(mix, float_wav(mixed, 1)), sound.master));
+  // The voices' offsets, which no speaker plays, come off with everything below hearing.
+  run(joined(joined(joined(mix, float_wav(mixed, 1)), sound.master), {"highpass", "50"}));
 
   // An effect starts on its first audible sample and ends on its last; a loop is kept as it was made.
   fs::path shaped = mixed;
@@ -117,8 +125,11 @@ void render_recipe(const fs::path& source, const fs::path& out, const fs::path& 
          "silence", "1", "1s", "-70d", "reverse"});
     run({"sox", trimmed.string(), shaped.string(), "fade", "t", "0.001", "-0", "0.01"});
   }
-  run({"sox", shaped.string(), bench.file("finished.wav").string(), "gain", "-n",
-       std::to_string(sound.peak_db)});
+  meter::signal finished = load(shaped);
+  master(
+      finished, *sound.loudness, [](const meter::signal& each) { return meter::loudest(each, 0.1); },
+      effect_ceiling, sound.loops);
+  save(finished, bench.file("finished.wav"));
   encode(bench.file("finished.wav"), bench.file("finished.ogg"), out);
   bench.remember(out);
 }

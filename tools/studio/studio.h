@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "baker/files.h"
+#include "studio/meter.h"
 
 namespace hooplane::studio {
 
@@ -28,12 +29,18 @@ struct levels {
   double rms_db = 0;
 };
 
-/// Of all channels together; `weighting` are SoX effects applied before measuring.
-levels measure(const fs::path& file, const std::vector<std::string>& weighting = {});
+/// Of all channels together.
+levels measure(const fs::path& file);
 std::size_t frames(const fs::path& file);
 
-/// The loudness that tracks are matched by: what is below the bass's fundamentals barely counts.
-inline const std::vector<std::string> loudness_weighting{"highpass", "100"};
+/// A sound file's samples, whatever its format, and back to a float WAV.
+meter::signal load(const fs::path& file);
+void save(const meter::signal& sound, const fs::path& wav);
+
+/// Brings `sound` to `loudness` by `measure`, with the peaks that would then pass `ceiling_db` held under it
+/// by the limiter. A loop is limited as it is heard, coming round from its own end into its start.
+void master(meter::signal& sound, double loudness, double (*measure)(const meter::signal&), double ceiling_db,
+            bool loops);
 
 /// A scratch folder beside the cache entry that it will become; removed with everything in it.
 class workbench {

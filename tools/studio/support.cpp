@@ -4,9 +4,12 @@
 #include <unistd.h>
 
 #include <array>
+#include <cmath>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 
+#include "platform/limiter.h"
 #include "studio.h"
 
 extern char** environ;
@@ -59,12 +62,76 @@ std::string run(const std::vector<std::string>& command) {
   return said;
 }
 
-levels measure(const fs::path& file, const std::vector<std::string>& weighting) {
-  std::vector<std::string> command{"sox", file.string(), "-n"};
-  command.insert(command.end(), weighting.begin(), weighting.end());
-  command.push_back("stats");
-  const std::string report = run(command);
+levels measure(const fs::path& file) {
+  const std::string report = run({"sox", file.string(), "-n", "stats"});
   return {statistic(report, "Pk lev dB", file), statistic(report, "RMS lev dB", file)};
+}
+
+meter::signal load(const fs::path& file) {
+  const fs::path raw = file.string() + ".f32";
+  run({"sox", file.string(), "-t", "f32", raw.string()});
+  const std::string bytes = read_file(raw);
+  fs::remove(raw);
+  meter::signal sound{{}, std::stoi(run({"soxi", "-c", file.string()})), sample_rate};
+  sound.samples.resize(bytes.size() / sizeof(float));
+  std::memcpy(sound.samples.data(), bytes.data(), sound.samples.size() * sizeof(float));
+  return sound;
+}
+
+void save(const meter::signal& sound, const fs::path& wav) {
+  const fs::path raw = wav.string() + ".f32";
+  write_file(raw, std::string(reinterpret_cast<const char*>(sound.samples.data()),
+                              sound.samples.size() * sizeof(float)));
+  std::vector<std::string> command{
+      "sox",       "-t", "f32", "-r", std::to_string(sample_rate), "-c", std::to_string(sound.channels),
+      raw.string()};
+  const std::vector<std::string> into = float_wav(wav, sound.channels);
+  command.insert(command.end(), into.begin(), into.end());
+  run(command);
+  fs::remove(raw);
+}
+
+void master(meter::signal& sound, double loudness, double (*measure)(const meter::signal&), double ceiling_db,
+            bool loops) {
+  // An offset is headroom spent on nothing that a speaker plays.
+  meter::signal source = sound;
+  const auto channels = static_cast<std::size_t>(source.channels);
+  for (std::size_t channel = 0; channel < channels; ++channel) {
+    double sum = 0;
+    for (std::size_t at = channel; at < source.samples.size(); at += channels) sum += source.samples[at];
+    const auto mean = static_cast<float>(sum / static_cast<double>(source.frames()));
+    for (std::size_t at = channel; at < source.samples.size(); at += channels) source.samples[at] -= mean;
+  }
+  sound = source;
+  double gain_db = 0;
+  // Limiting takes a little loudness off, so the level is found again with the limiter in.
+  for (int pass = 0; pass < 3; ++pass) {
+    const double level = measure(sound);
+    if (level <= meter::silence) throw std::runtime_error("the sound is silent");
+    gain_db += loudness - level;
+    limiter holding(sample_rate, source.channels, ceiling_db);
+    // The limiter hands the sound on late: a loop is fed from its last seconds and on into its first frames
+    // again, a sound that ends is fed silence after its end.
+    const std::size_t lead = loops ? std::min(source.frames(), std::size_t{2 * sample_rate}) : 0;
+    const std::size_t late = holding.latency();
+    std::vector<float> round;
+    round.reserve((lead + source.frames() + late) * channels);
+    const auto frame = [&](std::size_t at) {
+      return source.samples.begin() + static_cast<std::ptrdiff_t>(at * channels);
+    };
+    round.insert(round.end(), frame(source.frames() - lead), frame(source.frames()));
+    round.insert(round.end(), source.samples.begin(), source.samples.end());
+    if (loops) {
+      for (std::size_t at = 0; at < late; ++at)
+        round.insert(round.end(), frame(at % source.frames()), frame(at % source.frames() + 1));
+    } else {
+      round.resize(round.size() + late * channels, 0.0F);
+    }
+    const auto scale = static_cast<float>(std::pow(10, gain_db / 20));
+    for (float& sample : round) sample *= scale;
+    holding.process(round.data(), round.size() / channels);
+    sound.samples.assign(round.begin() + static_cast<std::ptrdiff_t>((lead + late) * channels), round.end());
+  }
 }
 
 std::size_t frames(const fs::path& file) { return std::stoull(run({"soxi", "-s", file.string()})); }
@@ -80,9 +147,9 @@ std::vector<std::string> float_wav(const fs::path& file, int channels) {
 void encode(const fs::path& wav, const fs::path& ogg, const fs::path& out) {
   // The encoder's ripples can rise a little above the peak it was given: what they take past the
   // ceiling comes off the whole sound.
-  constexpr double ceiling = -1.2;
+  constexpr double ceiling = -1.1;
   run({"sox", wav.string(), "-C", "5", ogg.string()});
-  if (const double over = measure(ogg).peak_db - ceiling; over > 0) {
+  if (const double over = meter::true_peak(load(ogg)) - ceiling; over > 0) {
     run({"sox", wav.string(), "-C", "5", ogg.string(), "gain", std::to_string(-over - 0.2)});
   }
   if (out.has_parent_path()) fs::create_directories(out.parent_path());
