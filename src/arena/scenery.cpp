@@ -113,8 +113,11 @@ private:
   void on_draw(draw_list& out) override {
     const game_state& now = state();
     const arena_dress dress = dress_of(now);
+    hold_what_may_show(out, dress);
+    if (slides_to_hell(now)) hell_back_x = slid(hell_back_x, now.hell_start);
+    // The fever backdrop is opaque and fills the screen: whatever lies under it would never show.
+    if (now.in_fever()) return draw_halves(out, backdrop_of(theme::normal), 0, fever_frame);
     if (slides_to_hell(now)) {
-      hell_back_x = slid(hell_back_x, now.hell_start);
       draw_beside_hell(out, backdrop_of(slide_theme(now)), backdrop_of(theme::hell), hell_back_x);
     } else if (stands_beside_hell(now)) {
       draw_beside_hell(out, backdrop_of(theme::mine), backdrop_of(theme::hell), hell_back_x);
@@ -123,8 +126,6 @@ private:
     } else {
       draw_halves(out, backdrop_of(dress.backdrop), 0);
     }
-    if (now.in_fever()) draw_halves(out, backdrop_of(theme::normal), 0, fever_frame);
-    hold_what_may_show(out, dress);
   }
 
   /// Whatever a quarter of this arena may bring on, so that nothing loads in the middle of one.

@@ -1,4 +1,5 @@
 #include "arena/arena.h"
+#include "arena/themes.h"
 #include "common/object.h"
 #include "platform/screenshot.h"
 #include "support/game_test.h"
@@ -96,6 +97,13 @@ TEST_F(scenery, floors_turn_to_their_two_hoop_frame_and_fever_covers_every_backd
   const auto fever = commands_of(sprite::spr_background_normal);
   ASSERT_EQ(fever.size(), 1U);
   EXPECT_EQ(fever[0]->frame, 1);
+  // The opaque fever backdrop hides the arena's own, which is not drawn under it but stays in memory.
+  const halves own = backdrop_of(dress_of(state()).backdrop);
+  EXPECT_TRUE(commands_of(own.left).empty());
+  EXPECT_TRUE(commands_of(own.right).empty());
+  screenshot_camera camera(screenshot_camera::backend::software);
+  camera.take(game().picture());
+  EXPECT_TRUE(camera.holds(own.left));
 }
 
 TEST_F(scenery, the_stage_temple_turns_to_night_and_stops_peeking) {
