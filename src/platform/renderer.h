@@ -24,8 +24,12 @@ public:
 
   letterbox screen() const;
   const sheet_store& sheets() const { return sheets_; }
+  const text_painter& texts() const { return texts_; }
 
 private:
+  /// Makes every glyph that the list's texts want before the first command runs.
+  void prepare_letters(const draw_list& list);
+
   void run(const sprite_command& command);
   void run(const text_command& command);
   void run(const triangle_command& command);

@@ -3,8 +3,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <deque>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <nlohmann/json.hpp>
 
 #include "platform/asset_files.h"
@@ -28,6 +30,8 @@ constexpr int longest_side = 1 << 14;
 }  // namespace
 
 sheet_store::sheet_store(SDL_Renderer* device) : device_(device) {
+  // Before any thread decodes, so that none of them sets the decoder up.
+  IMG_Init(IMG_INIT_PNG);
   for (std::size_t index = 0; index < sheet_table().size(); ++index) atlas(index);
 }
 
@@ -64,10 +68,10 @@ void sheet_store::prepare(const draw_list& picture) {
   wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
   std::vector<page*> missing;
   for (page* each : wanted) {
-    each->idle_pictures = 0;
+    each->idle = false;
     if (!each->texture) missing.push_back(each);
   }
-  // Only a scene's first picture lets go: within a scene, what goes idle stays a while, for what shows now
+  // Only a scene's first picture lets go: within a scene, what goes idle stays, for what shows now
   // and then.
   const bool opens_scene = picture.scene() && picture.scene() != last_scene_;
   if (picture.scene()) last_scene_ = picture.scene();
@@ -75,27 +79,38 @@ void sheet_store::prepare(const draw_list& picture) {
   if (opens_scene) {
     for (auto& [index, loaded] : sheets_)
       for (page& each : loaded.pages)
-        if (each.idle_pictures > 0) each.texture.reset();
+        if (each.idle) each.texture.reset();
   }
-  // The largest first, so that the decoded copy that each page passes through meets the least memory.
+  // The largest first, so that the decoded copy that each page passes through meets the least memory. The
+  // next few decode on threads of their own while one uploads, so a scene's art loads in a fraction of the
+  // time, and no more than a few decoded copies are held at once.
   std::ranges::sort(missing, std::greater{}, [](const page* each) { return each->texels(); });
-  for (page* each : missing) load(*each);
+  std::deque<std::future<sdl::surface>> ahead;
+  std::size_t started = 0;
+  const auto start_next = [&] {
+    ahead.push_back(std::async(std::launch::async, decode, missing[started++]->file));
+  };
+  while (started < missing.size() && ahead.size() < pages_decoded_at_once) start_next();
+  for (page* each : missing) {
+    sdl::surface pixels = ahead.front().get();
+    ahead.pop_front();
+    if (started < missing.size()) start_next();
+    upload(*each, std::move(pixels));
+  }
 }
 
 baked_frame sheet_store::frame(sprite picture, int index) {
   const placed_frame& placed = atlas(info(picture).sheet).frames.at(picture).at(index);
   if (placed.page < 0) return {};
   page& holder = atlas(info(picture).sheet).pages[placed.page];
-  holder.idle_pictures = 0;
-  if (!holder.texture) load(holder);
+  holder.idle = false;
+  if (!holder.texture) upload(holder, decode(holder.file));
   return {holder.texture.get(), placed.texture, placed.area, placed.ink, placed.opaque};
 }
 
-void sheet_store::drop_idle() {
-  for (auto& [index, loaded] : sheets_) {
-    for (page& each : loaded.pages)
-      if (each.texture && ++each.idle_pictures > idle_pictures_kept) each.texture.reset();
-  }
+void sheet_store::next_picture() {
+  for (auto& [index, loaded] : sheets_)
+    for (page& each : loaded.pages) each.idle = true;
 }
 
 bool sheet_store::holds(sprite picture, std::optional<int> frame) const {
@@ -120,7 +135,7 @@ sheet_store::sheet& sheet_store::atlas(std::size_t index) {
       const std::optional<int> height = whole_number(size.at(1), longest_side);
       if (!width || !height || *width == 0 || *height == 0) throw damaged_asset(file);
       const std::string name = std::to_string(loaded.pages.size()) + ".png";
-      loaded.pages.push_back({sheet_file(source, name), *width, *height, nullptr, 0});
+      loaded.pages.push_back({sheet_file(source, name), *width, *height, nullptr, false});
     }
     for (std::size_t id = 0; id < sprite_table().size(); ++id) {
       if (sprite_table()[id].sheet != index) continue;
@@ -152,10 +167,16 @@ sheet_store::sheet& sheet_store::atlas(std::size_t index) {
   }
 }
 
-void sheet_store::load(page& wanted) const {
-  SDL_LogDebug(SDL_LOG_CATEGORY_APPLICATION, "loading %s", wanted.file.c_str());
+sdl::surface sheet_store::decode(const std::filesystem::path& file) {
+  SDL_LogDebug(SDL_LOG_CATEGORY_APPLICATION, "loading %s", file.c_str());
+  return sdl::surface(IMG_Load(file.c_str()));
+}
+
+void sheet_store::upload(page& wanted, sdl::surface pixels) {
+  ++pages_loaded_;
+  const std::string what = "load " + wanted.file.string();
   wanted.texture.reset(
-      sdl::require(IMG_LoadTexture(device_, wanted.file.c_str()), "load " + wanted.file.string()));
+      sdl::require(SDL_CreateTextureFromSurface(device_, sdl::require(pixels.get(), what)), what));
   int width = 0;
   int height = 0;
   SDL_QueryTexture(wanted.texture.get(), nullptr, nullptr, &width, &height);

@@ -44,12 +44,14 @@ TEST_F(sheet_store_scenes, within_a_scene_what_shows_now_and_then_stays_though_o
   EXPECT_TRUE(camera.holds(c));
 }
 
-TEST_F(sheet_store_scenes, idle_art_goes_after_seventy_pictures) {
+TEST_F(sheet_store_scenes, idle_art_stays_while_its_scene_lasts_and_goes_when_the_next_one_loads) {
   picture(1, {a, b});
-  for (int each = 0; each < 70; ++each) picture(1, {a});
+  for (int each = 0; each < 500; ++each) picture(1, {a});
+  picture(1, {a, c});
   EXPECT_TRUE(camera.holds(b));
-  picture(1, {a});
+  picture(2, {a, d});
   EXPECT_FALSE(camera.holds(b));
+  EXPECT_FALSE(camera.holds(c));
   EXPECT_TRUE(camera.holds(a));
 }
 
