@@ -148,8 +148,10 @@ private:
     hold(backdrop_of(dress.backdrop));
     hold_floor(dress.floor);
     // Only the menus switch hell mode, so a run holds its own side alone: the other shows only while a hell
-    // run's floor slides in at its start, drawn from the first picture.
-    if ((slides_to_hell(now) || stands_beside_hell(now)) && !now.on_court()) {
+    // run's floor slides in at its start, drawn from the first picture. Nor does a menu hold hell while its
+    // mode is locked and nothing of it shows.
+    const bool hell_near = now.hell_start || now.hell_unlocked() || hell_back_x != 0;
+    if ((slides_to_hell(now) || stands_beside_hell(now)) && !now.on_court() && hell_near) {
       hold(backdrop_of(theme::hell));
       hold_floor(theme::hell);
       hold(backdrop_of(slide_theme(now)));

@@ -288,13 +288,24 @@ struct art {
   std::optional<int> frame{};
 };
 
+TEST_F(scenery, the_title_holds_hell_beside_it_only_once_its_menu_can_switch_to_hell) {
+  screenshot_camera camera(screenshot_camera::backend::software);
+  camera.take(game().picture());
+  EXPECT_TRUE(camera.holds(sprite::spr_title_en));
+  EXPECT_FALSE(camera.holds(sprite::spr_background_hell));
+  EXPECT_FALSE(camera.holds(sprite::spr_background_hell_1, 0));
+
+  state()._quarter_success_10 = true;
+  step();
+  camera.take(game().picture());
+  EXPECT_TRUE(camera.holds(sprite::spr_background_hell));
+  EXPECT_TRUE(camera.holds(sprite::spr_background_hell_1, 0));
+}
+
 TEST_F(scenery, a_scene_holds_what_its_quarters_may_show_and_nothing_else) {
   screenshot_camera camera(screenshot_camera::backend::software);
   camera.take(game().picture());
-  // The title stands beside hell, whose mode its menu switches.
-  for (const art wanted : std::initializer_list<art>{
-           {sprite::spr_title_en}, {sprite::spr_background_hell}, {sprite::spr_background_hell_1, 0}})
-    EXPECT_TRUE(camera.holds(wanted.picture, wanted.frame)) << info(wanted.picture).name;
+  EXPECT_TRUE(camera.holds(sprite::spr_title_en));
 
   enter(3, 0, false, true);
   camera.take(game().picture());
