@@ -8,6 +8,7 @@
 #include <functional>
 #include <future>
 #include <nlohmann/json.hpp>
+#include <ranges>
 
 #include "platform/asset_files.h"
 
@@ -32,71 +33,90 @@ constexpr int longest_side = 1 << 14;
 sheet_store::sheet_store(SDL_Renderer* device) : device_(device) {
   // Before any thread decodes, so that none of them sets the decoder up.
   IMG_Init(IMG_INIT_PNG);
-  for (std::size_t index = 0; index < sheet_table().size(); ++index) atlas(index);
+  every_atlas_ = std::async(std::launch::async, [] {
+    std::map<std::size_t, sheet> read;
+    for (std::size_t index = 0; index < sheet_table().size(); ++index) read.emplace(index, read_atlas(index));
+    return read;
+  });
+}
+
+void sheet_store::take_every_atlas() {
+  if (!every_atlas_.valid() || every_atlas_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+    return;
+  // What a first picture read meanwhile is already in use, and stays.
+  sheets_.merge(every_atlas_.get());
 }
 
 void sheet_store::prepare(const draw_list& picture) {
-  std::vector<page*> wanted;
-  const auto want_all = [&](sprite each) {
+  take_every_atlas();
+  std::vector<page*> drawn;
+  std::vector<page*> held;
+  const auto want_all = [&](std::vector<page*>& wanted, sprite each) {
     for (int frame = 0; frame < info(each).frames; ++frame)
       if (int place = atlas(info(each).sheet).frames.at(each).at(frame).page; place >= 0)
         wanted.push_back(&atlas(info(each).sheet).pages[place]);
   };
-  const auto want = [&](sprite each, int frame) {
+  const auto want = [&](std::vector<page*>& wanted, sprite each, int frame) {
     if (int place = atlas(info(each).sheet).frames.at(each).at(frame).page; place >= 0)
       wanted.push_back(&atlas(info(each).sheet).pages[place]);
   };
   for (const art_group group : picture.held_groups())
     for (std::size_t index = 0; index < sheet_table().size(); ++index)
       if (sheet_table()[index].group == group)
-        for (page& each : atlas(index).pages) wanted.push_back(&each);
-  for (const held_sprite& held : picture.held_sprites()) {
-    if (held.frame) {
-      want(held.picture, *held.frame);
+        for (page& each : atlas(index).pages) held.push_back(&each);
+  for (const held_sprite& each : picture.held_sprites()) {
+    if (each.frame) {
+      want(held, each.picture, *each.frame);
     } else {
-      want_all(held.picture);
+      want_all(held, each.picture);
     }
   }
   for (const draw_command& command : picture.commands()) {
-    if (const auto* drawn = std::get_if<sprite_command>(&command)) want(drawn->picture, drawn->frame);
-    if (const auto* shape = std::get_if<triangle_command>(&command)) want(shape->picture, shape->frame);
+    if (const auto* sprite = std::get_if<sprite_command>(&command))
+      want(drawn, sprite->picture, sprite->frame);
+    if (const auto* shape = std::get_if<triangle_command>(&command))
+      want(drawn, shape->picture, shape->frame);
     if (const auto* text = std::get_if<text_command>(&command))
-      if (const auto* face = std::get_if<const sprite_font*>(&text->face)) want_all((*face)->strip);
+      if (const auto* face = std::get_if<const sprite_font*>(&text->face)) want_all(drawn, (*face)->strip);
   }
 
-  std::ranges::sort(wanted);
-  wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
-  std::vector<page*> missing;
-  for (page* each : wanted) {
-    each->idle = false;
-    if (!each->texture) missing.push_back(each);
-  }
-  // Only a scene's first picture lets go: within a scene, what goes idle stays, for what shows now
-  // and then.
+  // The largest first, so that the decoded copy that each page passes through meets the least memory.
+  const auto missing_of = [](std::vector<page*>& wanted) {
+    std::ranges::sort(wanted);
+    wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
+    std::vector<page*> missing;
+    for (page* each : wanted) {
+      each->idle = false;
+      if (!each->texture && !each->decoding.valid() && !each->queued) missing.push_back(each);
+    }
+    std::ranges::sort(missing, std::greater{}, [](const page* each) { return each->texels(); });
+    return missing;
+  };
+  const std::vector<page*> drawn_missing = missing_of(drawn);
+  const std::vector<page*> held_missing = missing_of(held);
+
+  // Only a scene's first picture lets go: within a scene, what goes idle stays, for what shows now and then.
   const bool opens_scene = picture.scene() && picture.scene() != last_scene_;
   if (picture.scene()) last_scene_ = picture.scene();
-  if (missing.empty()) return;
-  if (opens_scene) {
+  if (opens_scene && (!drawn_missing.empty() || !held_missing.empty())) {
     for (auto& [index, loaded] : sheets_)
       for (page& each : loaded.pages)
-        if (each.idle) each.texture.reset();
+        if (each.idle) {
+          each.texture.reset();
+          each.queued = false;
+        }
+    std::erase_if(queue_, [](const page* each) { return !each->queued; });
   }
-  // The largest first, so that the decoded copy that each page passes through meets the least memory. The
-  // next few decode on threads of their own while one uploads, so a scene's art loads in a fraction of the
-  // time, and no more than a few decoded copies are held at once.
-  std::ranges::sort(missing, std::greater{}, [](const page* each) { return each->texels(); });
-  std::deque<std::future<sdl::surface>> ahead;
-  std::size_t started = 0;
-  const auto start_next = [&] {
-    ahead.push_back(std::async(std::launch::async, decode, missing[started++]->file));
-  };
-  while (started < missing.size() && ahead.size() < pages_decoded_at_once) start_next();
-  for (page* each : missing) {
-    sdl::surface pixels = ahead.front().get();
-    ahead.pop_front();
-    if (started < missing.size()) start_next();
-    upload(*each, std::move(pixels));
+  // What this picture draws goes to the front, what it only holds to the back.
+  for (page* each : drawn_missing | std::views::reverse) {
+    each->queued = true;
+    queue_.push_front(each);
   }
+  for (page* each : held_missing) {
+    each->queued = true;
+    queue_.push_back(each);
+  }
+  pump(held_uploads_a_picture);
 }
 
 baked_frame sheet_store::frame(sprite picture, int index) {
@@ -104,7 +124,7 @@ baked_frame sheet_store::frame(sprite picture, int index) {
   if (placed.page < 0) return {};
   page& holder = atlas(info(picture).sheet).pages[placed.page];
   holder.idle = false;
-  if (!holder.texture) upload(holder, decode(holder.file));
+  if (!holder.texture) bring_in(holder);
   return {holder.texture.get(), placed.texture, placed.area, placed.ink, placed.opaque};
 }
 
@@ -113,18 +133,58 @@ void sheet_store::next_picture() {
     for (page& each : loaded.pages) each.idle = true;
 }
 
+void sheet_store::start_decoding(page& wanted) {
+  wanted.queued = false;
+  std::erase(queue_, &wanted);
+  wanted.decoding = std::async(std::launch::async, decode, wanted.file);
+  ++decoding_;
+}
+
+void sheet_store::bring_in(page& wanted) {
+  if (!wanted.decoding.valid()) start_decoding(wanted);
+  // While this one decodes, so do the next few.
+  pump(0);
+  finish(wanted);
+}
+
+void sheet_store::finish(page& wanted) {
+  sdl::surface pixels = wanted.decoding.get();
+  --decoding_;
+  if (wanted.idle && !wanted.texture) return;  // Let go while it decoded.
+  upload(wanted, std::move(pixels));
+}
+
+void sheet_store::pump(int uploads) {
+  for (auto& [index, loaded] : sheets_)
+    for (page& each : loaded.pages) {
+      if (uploads == 0) break;
+      if (!each.decoding.valid() ||
+          each.decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        continue;
+      finish(each);
+      --uploads;
+    }
+  while (decoding_ < pages_decoded_at_once && !queue_.empty()) start_decoding(*queue_.front());
+}
+
 bool sheet_store::holds(sprite picture, std::optional<int> frame) const {
   const auto found = sheets_.find(info(picture).sheet);
   if (found == sheets_.end()) return false;
   const std::vector<placed_frame>& frames = found->second.frames.at(picture);
   const auto in_memory = [&](const placed_frame& each) {
-    return each.page < 0 || found->second.pages[each.page].texture;
+    if (each.page < 0) return true;
+    const page& holder = found->second.pages[each.page];
+    return holder.texture || holder.decoding.valid() || holder.queued;
   };
   return frame ? in_memory(frames.at(*frame)) : std::ranges::all_of(frames, in_memory);
 }
 
 sheet_store::sheet& sheet_store::atlas(std::size_t index) {
   if (const auto found = sheets_.find(index); found != sheets_.end()) return found->second;
+  return sheets_.emplace(index, read_atlas(index)).first->second;
+}
+
+sheet_store::sheet sheet_store::read_atlas(std::size_t index) {
   const sheet_info& source = sheet_table()[index];
   const std::filesystem::path file = sheet_file(source, "atlas.json");
   try {
@@ -135,7 +195,10 @@ sheet_store::sheet& sheet_store::atlas(std::size_t index) {
       const std::optional<int> height = whole_number(size.at(1), longest_side);
       if (!width || !height || *width == 0 || *height == 0) throw damaged_asset(file);
       const std::string name = std::to_string(loaded.pages.size()) + ".png";
-      loaded.pages.push_back({sheet_file(source, name), *width, *height, nullptr, false});
+      page& added = loaded.pages.emplace_back();
+      added.file = sheet_file(source, name);
+      added.width = *width;
+      added.height = *height;
     }
     for (std::size_t id = 0; id < sprite_table().size(); ++id) {
       if (sprite_table()[id].sheet != index) continue;
@@ -161,7 +224,7 @@ sheet_store::sheet& sheet_store::atlas(std::size_t index) {
       }
       if (std::ssize(frames) != sprite_table()[id].frames) throw damaged_asset(file);
     }
-    return sheets_.emplace(index, std::move(loaded)).first->second;
+    return loaded;
   } catch (const json::exception&) {
     throw damaged_asset(file);
   }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <deque>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <optional>
 #include <vector>
@@ -21,14 +23,19 @@ struct baked_frame {
 };
 
 /// Loads a page of a sheet when a frame on it is first wanted, and keeps it while its scene lasts, so that
-/// what shows now and then in a scene never loads twice. The first picture of a scene that has to load first
-/// lets go of every page that it does not use, so that the art of the scene before and that of the next are
-/// not held at once.
+/// what shows now and then in a scene never loads twice. Pages decode on threads of their own: those that a
+/// picture draws first, and those that it only holds behind them, to be put on the device a few a picture;
+/// a frame waits only for its own page, when it is drawn. The first picture of a scene that has to load
+/// first lets go of every page that it does not use, so that the art of the scene before and that of the
+/// next are not held at once.
 class sheet_store {
 public:
-  static constexpr std::size_t pages_decoded_at_once = 4;
+  static constexpr int pages_decoded_at_once = 4;
+  /// Each upload copies a whole page: a few fit in a picture.
+  static constexpr int held_uploads_a_picture = 2;
 
-  /// Reads every sheet's atlas at once, so that missing or damaged art stops the launch rather than play.
+  /// Reads every sheet's atlas on a thread of its own while the first pictures show, so that missing or
+  /// damaged art stops the launch rather than play; a picture that wants an atlas before then reads it.
   explicit sheet_store(SDL_Renderer* device);
 
   /// Takes in what a picture draws and holds, before it is drawn.
@@ -39,7 +46,8 @@ public:
   /// Called between pictures.
   void next_picture();
 
-  /// Whether the pages that the sprite's frames lie on are in memory: all of them, or that of one frame.
+  /// Whether the pages that the sprite's frames lie on are in memory or on their way: all of them, or that of
+  /// one frame.
   bool holds(sprite picture, std::optional<int> frame = {}) const;
 
   /// Pages loaded since the launch, each load counted.
@@ -50,8 +58,10 @@ private:
     std::filesystem::path file;
     int width = 0;
     int height = 0;
-    sdl::texture texture;  ///< None while the page is not in memory.
-    bool idle = false;     ///< Not yet wanted by the picture under way.
+    sdl::texture texture;                ///< None while the page is not in memory.
+    std::future<sdl::surface> decoding;  ///< Valid from the start of its decoding until its upload.
+    bool queued = false;                 ///< Waiting for a thread to decode it.
+    bool idle = false;                   ///< Not yet wanted by the picture under way.
 
     long texels() const { return long{width} * height; }
   };
@@ -71,6 +81,16 @@ private:
 
   /// Reads a sheet's atlas the first time that it is wanted, and keeps it; its pages load apart.
   sheet& atlas(std::size_t index);
+  static sheet read_atlas(std::size_t index);
+  /// Keeps the atlases that the thread has read, once it is done, or stops on what it found damaged.
+  void take_every_atlas();
+  void start_decoding(page& wanted);
+  /// Waits for the page's pixels and puts them on the device.
+  void bring_in(page& wanted);
+  void finish(page& wanted);
+  /// Puts up to `uploads` pages that have decoded on the device, and starts decoding what waits.
+  void pump(int uploads);
+
   /// Reads a page's file into pixels; any thread may.
   static sdl::surface decode(const std::filesystem::path& file);
   /// Puts decoded pixels on the device, checking their size against the atlas.
@@ -78,7 +98,10 @@ private:
 
   SDL_Renderer* device_;
   std::map<std::size_t, sheet> sheets_;
+  std::future<std::map<std::size_t, sheet>> every_atlas_;
   std::optional<int> last_scene_;  ///< That of the last picture that had one.
+  std::deque<page*> queue_;
+  int decoding_ = 0;
   int pages_loaded_ = 0;
 };
 
