@@ -418,6 +418,33 @@ private:
 
 }  // namespace
 
+void hold_scenery(draw_list& out, const game_state& state) {
+  const arena_dress dress = dress_of(state);
+  const halves backdrop = backdrop_of(dress.backdrop);
+  const halves floor = floor_of(dress.floor);
+  for (const sprite half : {backdrop.left, backdrop.right}) out.hold(half);
+  for (const sprite half : {floor.left, floor.right}) out.hold(half, one_hoop_frame);
+  if (const crowd_pair crowd = crowd_choice(state); crowd != crowd_pair::none) {
+    out.hold(crowd_of(crowd).left);
+    out.hold(crowd_of(crowd).right);
+  }
+}
+
+void hold_menu_art(draw_list& out, const game_state& state) {
+  game_state menu = state;
+  wear_menu_arena(menu, menu.hell_start);
+  hold_scenery(out, menu);
+  hold_common_art(out);
+  // The buttons' folder, the free gold and the shop's sale badge.
+  for (const sprite each : {sprite::spr_money_counter, sprite::spr_unity_reward_gold, sprite::spr_inv_sale})
+    out.hold(each);
+}
+
+void hold_common_art(draw_list& out) {
+  for (const art_group group : {art_group::avatar, art_group::cast, art_group::common, art_group::match})
+    out.hold(group);
+}
+
 void place_scenery(game_ref game) {
   game.create<background_1>();
   game.create<background_0>();

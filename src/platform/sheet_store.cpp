@@ -40,15 +40,15 @@ sheet_store::sheet_store(SDL_Renderer* device) : device_(device) {
   });
 }
 
-void sheet_store::take_every_atlas() {
-  if (!every_atlas_.valid() || every_atlas_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
-    return;
+void sheet_store::take_every_atlas(bool wait) {
+  if (!every_atlas_.valid()) return;
+  if (!wait && every_atlas_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
   // What a first picture read meanwhile is already in use, and stays.
   sheets_.merge(every_atlas_.get());
 }
 
 void sheet_store::prepare(const draw_list& picture) {
-  take_every_atlas();
+  take_every_atlas(false);
   std::vector<page*> drawn;
   std::vector<page*> held;
   const auto want_all = [&](std::vector<page*>& wanted, sprite each) {
@@ -60,26 +60,6 @@ void sheet_store::prepare(const draw_list& picture) {
     if (int place = atlas(info(each).sheet).frames.at(each).at(frame).page; place >= 0)
       wanted.push_back(&atlas(info(each).sheet).pages[place]);
   };
-  for (const art_group group : picture.held_groups())
-    for (std::size_t index = 0; index < sheet_table().size(); ++index)
-      if (sheet_table()[index].group == group)
-        for (page& each : atlas(index).pages) held.push_back(&each);
-  for (const held_sprite& each : picture.held_sprites()) {
-    if (each.frame) {
-      want(held, each.picture, *each.frame);
-    } else {
-      want_all(held, each.picture);
-    }
-  }
-  for (const draw_command& command : picture.commands()) {
-    if (const auto* sprite = std::get_if<sprite_command>(&command))
-      want(drawn, sprite->picture, sprite->frame);
-    if (const auto* shape = std::get_if<triangle_command>(&command))
-      want(drawn, shape->picture, shape->frame);
-    if (const auto* text = std::get_if<text_command>(&command))
-      if (const auto* face = std::get_if<const sprite_font*>(&text->face)) want_all(drawn, (*face)->strip);
-  }
-
   // The largest first, so that the decoded copy that each page passes through meets the least memory.
   const auto missing_of = [](std::vector<page*>& wanted) {
     std::ranges::sort(wanted);
@@ -92,7 +72,36 @@ void sheet_store::prepare(const draw_list& picture) {
     std::ranges::sort(missing, std::greater{}, [](const page* each) { return each->texels(); });
     return missing;
   };
+
+  // What this picture draws starts decoding first, at the front.
+  for (const draw_command& command : picture.commands()) {
+    if (const auto* sprite = std::get_if<sprite_command>(&command))
+      want(drawn, sprite->picture, sprite->frame);
+    if (const auto* shape = std::get_if<triangle_command>(&command))
+      want(drawn, shape->picture, shape->frame);
+    if (const auto* text = std::get_if<text_command>(&command))
+      if (const auto* face = std::get_if<const sprite_font*>(&text->face)) want_all(drawn, (*face)->strip);
+  }
   const std::vector<page*> drawn_missing = missing_of(drawn);
+  for (page* each : drawn_missing | std::views::reverse) {
+    each->queued = true;
+    queue_.push_front(each);
+  }
+  pump(0);
+
+  // What it holds is looked up in atlases that the thread reads meanwhile, rather than again here.
+  if (!picture.held_groups().empty() || !picture.held_sprites().empty()) take_every_atlas(true);
+  for (const art_group group : picture.held_groups())
+    for (std::size_t index = 0; index < sheet_table().size(); ++index)
+      if (sheet_table()[index].group == group)
+        for (page& each : atlas(index).pages) held.push_back(&each);
+  for (const held_sprite& each : picture.held_sprites()) {
+    if (each.frame) {
+      want(held, each.picture, *each.frame);
+    } else {
+      want_all(held, each.picture);
+    }
+  }
   const std::vector<page*> held_missing = missing_of(held);
 
   // Only a scene's first picture lets go: within a scene, what goes idle stays, for what shows now and then.
@@ -107,16 +116,11 @@ void sheet_store::prepare(const draw_list& picture) {
         }
     std::erase_if(queue_, [](const page* each) { return !each->queued; });
   }
-  // What this picture draws goes to the front, what it only holds to the back.
-  for (page* each : drawn_missing | std::views::reverse) {
-    each->queued = true;
-    queue_.push_front(each);
-  }
   for (page* each : held_missing) {
     each->queued = true;
     queue_.push_back(each);
   }
-  pump(held_uploads_a_picture);
+  pump(held_texels_a_picture);
 }
 
 baked_frame sheet_store::frame(sprite picture, int index) {
@@ -154,15 +158,15 @@ void sheet_store::finish(page& wanted) {
   upload(wanted, std::move(pixels));
 }
 
-void sheet_store::pump(int uploads) {
+void sheet_store::pump(long texels) {
   for (auto& [index, loaded] : sheets_)
     for (page& each : loaded.pages) {
-      if (uploads == 0) break;
+      if (texels <= 0) break;
       if (!each.decoding.valid() ||
           each.decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
         continue;
+      texels -= each.texels();
       finish(each);
-      --uploads;
     }
   while (decoding_ < pages_decoded_at_once && !queue_.empty()) start_decoding(*queue_.front());
 }

@@ -31,8 +31,8 @@ struct baked_frame {
 class sheet_store {
 public:
   static constexpr int pages_decoded_at_once = 4;
-  /// Each upload copies a whole page: a few fit in a picture.
-  static constexpr int held_uploads_a_picture = 2;
+  /// Each upload copies a whole page: about one of the largest fits in a picture beside its drawing.
+  static constexpr long held_texels_a_picture = 1L << 21;
 
   /// Reads every sheet's atlas on a thread of its own while the first pictures show, so that missing or
   /// damaged art stops the launch rather than play; a picture that wants an atlas before then reads it.
@@ -83,13 +83,14 @@ private:
   sheet& atlas(std::size_t index);
   static sheet read_atlas(std::size_t index);
   /// Keeps the atlases that the thread has read, once it is done, or stops on what it found damaged.
-  void take_every_atlas();
+  void take_every_atlas(bool wait);
   void start_decoding(page& wanted);
   /// Waits for the page's pixels and puts them on the device.
   void bring_in(page& wanted);
   void finish(page& wanted);
-  /// Puts up to `uploads` pages that have decoded on the device, and starts decoding what waits.
-  void pump(int uploads);
+  /// Puts pages that have decoded on the device, until their texels pass `texels`, and starts decoding what
+  /// waits.
+  void pump(long texels);
 
   /// Reads a page's file into pixels; any thread may.
   static sdl::surface decode(const std::filesystem::path& file);

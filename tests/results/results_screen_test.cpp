@@ -1,5 +1,6 @@
 #include <array>
 
+#include "platform/screenshot.h"
 #include "results_fixture.h"
 
 namespace hooplane {
@@ -239,6 +240,27 @@ TEST_F(results_test, restart_plays_the_stage_again_and_home_returns_without_an_a
   EXPECT_TRUE(state().start_ok);
   EXPECT_EQ(run().local.interstitials_shown(), 1);
   EXPECT_EQ(run().local.posted_scores().size(), posted + 2);
+}
+
+TEST_F(results_test, the_results_hold_all_that_the_menu_shows_first_so_it_decodes_meanwhile) {
+  store_returning_player();
+  launch_to_title();
+  enter_infinite_run();
+  step(100);
+  state().play_ground = 20;
+  end_run(100, false);
+  step(30);
+  screenshot_camera results(screenshot_camera::backend::software);
+  results.take(game().picture());
+  tap(home_place);
+  step_until(scene::room_main, 10);
+  int shown = 0;
+  for (const draw_command& command : game().picture().commands())
+    if (const auto* drawn = std::get_if<sprite_command>(&command)) {
+      EXPECT_TRUE(results.holds(drawn->picture, drawn->frame)) << info(drawn->picture).name;
+      ++shown;
+    }
+  EXPECT_GT(shown, 20);
 }
 
 TEST_F(results_test, good_runs_count_toward_the_rating_prompt_up_to_three) {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/screenshot.h"
 #include "shell/offline_timer.h"
 #include "support/game_test.h"
 
@@ -26,6 +27,22 @@ TEST_F(start_up, the_logo_ignores_touches_and_gives_way_to_the_title) {
   tap(scene_centre);
   EXPECT_EQ(drawn(sprite::spr_tarvel_logo), 1);
   EXPECT_EQ(2 + step_until(scene::room_starton), 98);
+}
+
+TEST_F(start_up, the_logo_holds_all_that_the_title_shows_first_so_it_decodes_meanwhile) {
+  store_returning_player();
+  launch();
+  step();
+  screenshot_camera logo(screenshot_camera::backend::software);
+  logo.take(game().picture());
+  step_until(scene::room_starton);
+  int shown = 0;
+  for (const draw_command& command : game().picture().commands())
+    if (const auto* drawn = std::get_if<sprite_command>(&command)) {
+      EXPECT_TRUE(logo.holds(drawn->picture, drawn->frame)) << info(drawn->picture).name;
+      ++shown;
+    }
+  EXPECT_GT(shown, 20);
 }
 
 TEST_F(start_up, a_second_game_on_the_same_saves_is_refused_and_touches_nothing) {
