@@ -434,15 +434,18 @@ void hold_menu_art(draw_list& out, const game_state& state) {
   game_state menu = state;
   wear_menu_arena(menu, menu.hell_start);
   hold_scenery(out, menu);
-  hold_common_art(out);
+  hold_court_art(out);
   // The buttons' folder, the free gold and the shop's sale badge.
   for (const sprite each : {sprite::spr_money_counter, sprite::spr_unity_reward_gold, sprite::spr_inv_sale})
     out.hold(each);
 }
 
-void hold_common_art(draw_list& out) {
-  for (const art_group group : {art_group::avatar, art_group::cast, art_group::common, art_group::match})
-    out.hold(group);
+void hold_court_art(draw_list& out) {
+  out.hold(art_group::avatar);
+  // One sprite of each sheet: each lies on a single page.
+  for (const sprite each : {sprite::coach00_arm, sprite::net_mesh, sprite::spr_hoop_board,
+                            sprite::spr_rim_back, sprite::spr_ball, sprite::spr_best_score})
+    out.hold(each);
 }
 
 void place_scenery(game_ref game) {
