@@ -9,6 +9,7 @@
 #include <future>
 #include <nlohmann/json.hpp>
 #include <ranges>
+#include <utility>
 
 #include "platform/asset_files.h"
 
@@ -67,6 +68,7 @@ void sheet_store::prepare(const draw_list& picture) {
     std::vector<page*> missing;
     for (page* each : wanted) {
       each->idle = false;
+      each->let_go = false;
       if (!each->texture && !each->decoding.valid() && !each->queued) missing.push_back(each);
     }
     std::ranges::sort(missing, std::greater{}, [](const page* each) { return each->texels(); });
@@ -113,6 +115,7 @@ void sheet_store::prepare(const draw_list& picture) {
         if (each.idle) {
           each.texture.reset();
           each.queued = false;
+          each.let_go = each.decoding.valid();
         }
     std::erase_if(queue_, [](const page* each) { return !each->queued; });
   }
@@ -128,6 +131,7 @@ baked_frame sheet_store::frame(sprite picture, int index) {
   if (placed.page < 0) return {};
   page& holder = atlas(info(picture).sheet).pages[placed.page];
   holder.idle = false;
+  holder.let_go = false;
   if (!holder.texture) bring_in(holder);
   return {holder.texture.get(), placed.texture, placed.area, placed.ink, placed.opaque};
 }
@@ -154,7 +158,7 @@ void sheet_store::bring_in(page& wanted) {
 void sheet_store::finish(page& wanted) {
   sdl::surface pixels = wanted.decoding.get();
   --decoding_;
-  if (wanted.idle && !wanted.texture) return;  // Let go while it decoded.
+  if (std::exchange(wanted.let_go, false)) return;
   upload(wanted, std::move(pixels));
 }
 

@@ -62,6 +62,7 @@ private:
     std::future<sdl::surface> decoding;  ///< Valid from the start of its decoding until its upload.
     bool queued = false;                 ///< Waiting for a thread to decode it.
     bool idle = false;                   ///< Not yet wanted by the picture under way.
+    bool let_go = false;                 ///< Dropped by a new scene while it decoded.
 
     long texels() const { return long{width} * height; }
   };
