@@ -8,7 +8,6 @@
 #include <functional>
 #include <future>
 #include <nlohmann/json.hpp>
-#include <ranges>
 #include <utility>
 
 #include "platform/asset_files.h"
@@ -85,10 +84,8 @@ void sheet_store::prepare(const draw_list& picture) {
       if (const auto* face = std::get_if<const sprite_font*>(&text->face)) want_all(drawn, (*face)->strip);
   }
   const std::vector<page*> drawn_missing = missing_of(drawn);
-  for (page* each : drawn_missing | std::views::reverse) {
-    each->queued = true;
-    queue_.push_front(each);
-  }
+  for (page* each : drawn_missing) each->queued = true;
+  queue_.insert(queue_.begin(), drawn_missing.begin(), drawn_missing.end());
   pump(0);
 
   // What it holds is looked up in atlases that the thread reads meanwhile, rather than again here.

@@ -1,6 +1,5 @@
 #include <array>
 
-#include "platform/screenshot.h"
 #include "results_fixture.h"
 
 namespace hooplane {
@@ -254,13 +253,8 @@ TEST_F(results_test, the_results_hold_all_that_the_menu_shows_first_so_it_decode
   results.take(game().picture());
   tap(home_place);
   step_until(scene::room_main, 10);
-  int shown = 0;
-  for (const draw_command& command : game().picture().commands())
-    if (const auto* drawn = std::get_if<sprite_command>(&command)) {
-      EXPECT_TRUE(results.holds(drawn->picture, drawn->frame)) << info(drawn->picture).name;
-      ++shown;
-    }
-  EXPECT_GT(shown, 20);
+  EXPECT_GT(game().picture().commands().size(), 20U);
+  EXPECT_THAT(drawn_but_not_held(results), testing::IsEmpty());
 }
 
 TEST_F(results_test, good_runs_count_toward_the_rating_prompt_up_to_three) {

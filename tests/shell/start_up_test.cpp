@@ -3,7 +3,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/screenshot.h"
 #include "shell/offline_timer.h"
 #include "support/game_test.h"
 
@@ -36,13 +35,8 @@ TEST_F(start_up, the_logo_holds_all_that_the_title_shows_first_so_it_decodes_mea
   screenshot_camera logo(screenshot_camera::backend::software);
   logo.take(game().picture());
   step_until(scene::room_starton);
-  int shown = 0;
-  for (const draw_command& command : game().picture().commands())
-    if (const auto* drawn = std::get_if<sprite_command>(&command)) {
-      EXPECT_TRUE(logo.holds(drawn->picture, drawn->frame)) << info(drawn->picture).name;
-      ++shown;
-    }
-  EXPECT_GT(shown, 20);
+  EXPECT_GT(game().picture().commands().size(), 20U);
+  EXPECT_THAT(drawn_but_not_held(logo), testing::IsEmpty());
 }
 
 TEST_F(start_up, a_second_game_on_the_same_saves_is_refused_and_touches_nothing) {
