@@ -1,14 +1,17 @@
 // Measures the game in a real window against a bare SDL window that draws three full-screen layers: the
 // frame, the launch to the first picture and the memory. Each run measures one of the two and prints one line
-// of numbers; `./dev bench` runs both and writes the ratios.
+// of numbers; `./dev bench` runs both and writes the ratios. A third run goes through a whole session, from
+// the launch through the shop, a run and its results back to the menu, and lists its slow pictures.
 
 #include <malloc.h>
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
+#include <iomanip>
 #include <iostream>
 #include <numeric>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -33,6 +36,16 @@ const clock_type::time_point launched = clock_type::now();
 
 double milliseconds_since(clock_type::time_point start) {
   return std::chrono::duration<double, std::milli>(clock_type::now() - start).count();
+}
+
+/// The process's processor time, the rasteriser's threads included.
+double cpu_milliseconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const auto ms = [](const timeval& time) {
+    return static_cast<double>(time.tv_sec) * 1000 + time.tv_usec / 1000.0;
+  };
+  return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
 double peak_megabytes() {
@@ -101,6 +114,20 @@ int bare_window() {
   return 0;
 }
 
+/// One step's length: the game's own work in a picture must stay within it.
+constexpr double step_ms = 1000.0 / steps_per_second;
+
+/// The game's own work in each picture, and what ran in those that took longer than a step.
+struct session_log {
+  struct slow_picture {
+    double ms;
+    std::string what;
+  };
+
+  std::vector<double> own_ms;
+  std::vector<slow_picture> slow;
+};
+
 struct game_under_test {
   game_window window{false};
   mixer speakers;
@@ -112,6 +139,8 @@ struct game_under_test {
                     local.games(), store, device},
                    {.saves = "", .seed = 1}};
 
+  session_log* log = nullptr;  ///< Where each picture's own work goes, if anywhere.
+
   void draw() {
     speakers.update(clock_type::now());
     renderer& painter = window.painter();
@@ -120,19 +149,60 @@ struct game_under_test {
     window.present();
   }
 
+  /// A step and its picture. The game's own work is all but the present, which waits for the rasteriser.
+  void next() {
+    const renderer& painter = window.painter();
+    const int loads = painter.sheets().pages_loaded();
+    const int glyphs = painter.texts().glyphs_made();
+    const auto start = clock_type::now();
+    game.step();
+    const double stepped = milliseconds_since(start);
+    speakers.update(clock_type::now());
+    window.painter().begin_picture();
+    window.painter().render(game.picture());
+    const double own = milliseconds_since(start);
+    window.present();
+    if (!log) return;
+    log->own_ms.push_back(own);
+    if (own <= step_ms) return;
+    std::ostringstream what;
+    what << name_of(game.room()) << ": step " << std::fixed << std::setprecision(1) << stepped << " ms, "
+         << painter.sheets().pages_loaded() - loads << " pages loaded, "
+         << painter.texts().glyphs_made() - glyphs << " glyphs made";
+    log->slow.push_back({own, what.str()});
+  }
+
   /// Steps and draws, as the window would, until the scene is `room`.
   void play_to(scene room) {
-    for (int guard = 0; guard < 2000 && game.room() != room; ++guard) {
-      game.step();
-      draw();
-    }
+    for (int guard = 0; guard < 2000 && game.room() != room; ++guard) next();
   }
 
   void play(int steps) {
+    for (int step = 0; step < steps; ++step) next();
+  }
+
+  /// Plays on without losing health.
+  void play_holding(int steps) {
     for (int step = 0; step < steps; ++step) {
-      game.step();
-      draw();
+      game.state().hurt_gaze = game.state().hurt_gaze_max;
+      next();
     }
+  }
+
+  /// Processor time a second over `seconds` of paced play, a step at a time and a picture between.
+  double paced_cpu(int seconds, bool holding) {
+    pacer pace(pacer::clock::now());
+    const double cpu_start = cpu_milliseconds();
+    const auto start = pacer::clock::now();
+    while (pacer::clock::now() < start + std::chrono::seconds(seconds)) {
+      for (int due = pace.steps_due(pacer::clock::now()); due > 0; --due) {
+        if (holding) game.state().hurt_gaze = game.state().hurt_gaze_max;
+        game.step();
+      }
+      draw();
+      std::this_thread::sleep_until(pace.next());
+    }
+    return (cpu_milliseconds() - cpu_start) / seconds;
   }
 
   /// A finger's tap, as long as a quick one lasts.
@@ -153,6 +223,19 @@ void make_it_busy(game_under_test& under_test) {
   restart_night_veil(under_test.game);
   state.fever_gaze = state.fever_gaze_max;
   open_fever_tap_areas(under_test.game);
+}
+
+/// Before the `frame`th step of the busiest frames: fever again whenever it has ended, health held up and a
+/// fever tap on every second step.
+void keep_busy(game_under_test& under_test, int frame) {
+  game_state& state = under_test.game.state();
+  if (!state.in_fever()) make_it_busy(under_test);
+  state.hurt_gaze = state.hurt_gaze_max;
+  if (frame % 2 == 0) {
+    under_test.game.touches().press(0, {640, 400});
+  } else {
+    under_test.game.touches().release(0);
+  }
 }
 
 /// From launch into the first run the way a returning player goes, every step drawn: the logo, the title, the
@@ -190,13 +273,7 @@ int busy_game() {
 
   frame_times times;
   for (int frame = 0; frame < frames_measured; ++frame) {
-    if (!state.in_fever()) make_it_busy(under_test);
-    state.hurt_gaze = state.hurt_gaze_max;
-    if (frame % 2 == 0) {
-      under_test.game.touches().press(0, {640, 400});
-    } else {
-      under_test.game.touches().release(0);
-    }
+    keep_busy(under_test, frame);
     const auto start = clock_type::now();
     under_test.game.step();
     for (SDL_Event event; SDL_PollEvent(&event);) {
@@ -244,6 +321,78 @@ int busy_game() {
   return 0;
 }
 
+/// A whole session, every step drawn: the launch, the title, the menu, the shop with a purchase, the mode
+/// select, a run in arena 2, night and fever in arena 20, the results and back to the menu.
+int whole_session() {
+  check_install();
+  session_log log;
+  game_under_test under_test;
+  under_test.log = &log;
+  game_state& state = under_test.game.state();
+  under_test.next();
+
+  under_test.game.saves().write(saved::tutorial_pending.key, 0);
+  under_test.game.saves().write(saved::promo_state.key, static_cast<int>(promo::closed));
+  under_test.play_to(scene::room_starton);
+  under_test.play(70);
+  under_test.tap({640, 600});
+  under_test.play_to(scene::room_main);
+  under_test.play(120);
+  const double menu_cpu = under_test.paced_cpu(6, false);
+
+  state.moneys = 50000;
+  under_test.tap({458, 641});  // The shop, its first hairstyle on sale, the buy button and yes.
+  under_test.play(60);
+  under_test.tap({956, 300});
+  under_test.play(30);
+  under_test.tap({170, 670});
+  under_test.play(40);
+  under_test.tap({540, 460});
+  under_test.play(60);
+  under_test.tap({1212, 100});
+  under_test.play(60);
+
+  under_test.tap({800, 640});
+  under_test.play(35);
+  under_test.tap({400, 400});
+  under_test.play_to(scene::room_ground_play);
+  if (!state.in_run()) throw std::runtime_error("the road from the menu did not lead into a run");
+  state.play_ground = 2;
+  state._quarter = 0;
+  under_test.game.go_to(restart_scenes);
+  under_test.play_holding(200);
+  const double run_cpu = under_test.paced_cpu(6, true);
+
+  state.play_ground = 20;
+  state._quarter = 0;
+  under_test.game.go_to(restart_scenes);
+  under_test.play_holding(200);
+  make_it_busy(under_test);
+  for (int frame = 0; frame < frames_measured; ++frame) {
+    keep_busy(under_test, frame);
+    under_test.next();
+  }
+  under_test.play_holding(300);  // Fever ends.
+
+  state.hurt_gaze = 0;
+  under_test.play(400);
+  for (int tries = 0; tries < 20 && under_test.game.room() != scene::room_main; ++tries) {
+    under_test.tap({945, 575});  // The results' home button.
+    under_test.play(60);
+  }
+  if (under_test.game.room() != scene::room_main) throw std::runtime_error("the results did not lead home");
+  under_test.play(150);
+
+  const auto worst = std::ranges::max_element(log.slow, {}, &session_log::slow_picture::ms);
+  std::cout << "session pictures " << log.own_ms.size() << " over_a_step " << log.slow.size() << " worst_ms "
+            << (worst == log.slow.end() ? *std::ranges::max_element(log.own_ms) : worst->ms) << " page_loads "
+            << under_test.window.painter().sheets().pages_loaded() << " menu_cpu_ms_a_second " << menu_cpu
+            << " run_cpu_ms_a_second " << run_cpu << '\n';
+  for (const session_log::slow_picture& each : log.slow)
+    std::cout << "slow " << std::fixed << std::setprecision(1) << each.ms << ' ' << each.what << '\n';
+  return 0;
+}
+
 }  // namespace
 }  // namespace hooplane
 
@@ -251,7 +400,8 @@ int main(int argc, char** argv) try {
   const std::string_view which = argc > 1 ? argv[1] : "";
   if (which == "bare") return hooplane::bare_window();
   if (which == "game") return hooplane::busy_game();
-  std::cerr << "usage: hooplane_frames bare|game\n";
+  if (which == "session") return hooplane::whole_session();
+  std::cerr << "usage: hooplane_frames bare|game|session\n";
   return 2;
 } catch (const std::exception& problem) {
   std::cerr << "hooplane_frames: " << problem.what() << '\n';

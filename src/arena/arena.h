@@ -6,6 +6,14 @@ namespace hooplane {
 
 /// The backdrop, the floor, the crowd and the bench, in every scene from the title on.
 void place_scenery(game_ref game);
+/// Holds the backdrop, floor and crowd that the scenery shows for the state as it is, so that a scene to
+/// come finds them ready.
+void hold_scenery(draw_list& out, const game_state& state);
+/// Holds what a menu shows from its first picture on, for the menu that the state's mode leads to.
+void hold_menu_art(draw_list& out, const game_state& state);
+/// Holds the art of the player, the coaches, the hoop, its net and rim, the ball and the best score, which
+/// the title, the menus and the runs all show.
+void hold_court_art(draw_list& out);
 
 /// What only a play scene has: the night's lights, the guide line, petals, fever fires, the drifting figure.
 void place_play_scenery(game_ref game);

@@ -113,8 +113,11 @@ private:
   void on_draw(draw_list& out) override {
     const game_state& now = state();
     const arena_dress dress = dress_of(now);
+    hold_what_may_show(out, dress);
+    if (slides_to_hell(now)) hell_back_x = slid(hell_back_x, now.hell_start);
+    // The fever backdrop is opaque and fills the screen: whatever lies under it would never show.
+    if (now.in_fever()) return draw_halves(out, backdrop_of(theme::normal), 0, fever_frame);
     if (slides_to_hell(now)) {
-      hell_back_x = slid(hell_back_x, now.hell_start);
       draw_beside_hell(out, backdrop_of(slide_theme(now)), backdrop_of(theme::hell), hell_back_x);
     } else if (stands_beside_hell(now)) {
       draw_beside_hell(out, backdrop_of(theme::mine), backdrop_of(theme::hell), hell_back_x);
@@ -123,8 +126,6 @@ private:
     } else {
       draw_halves(out, backdrop_of(dress.backdrop), 0);
     }
-    if (now.in_fever()) draw_halves(out, backdrop_of(theme::normal), 0, fever_frame);
-    hold_what_may_show(out, dress);
   }
 
   /// Whatever a quarter of this arena may bring on, so that nothing loads in the middle of one.
@@ -147,8 +148,10 @@ private:
     hold(backdrop_of(dress.backdrop));
     hold_floor(dress.floor);
     // Only the menus switch hell mode, so a run holds its own side alone: the other shows only while a hell
-    // run's floor slides in at its start, drawn from the first picture.
-    if ((slides_to_hell(now) || stands_beside_hell(now)) && !now.on_court()) {
+    // run's floor slides in at its start, drawn from the first picture. Nor does a menu hold hell while its
+    // mode is locked and nothing of it shows.
+    const bool hell_near = now.hell_start || now.hell_unlocked() || hell_back_x != 0;
+    if ((slides_to_hell(now) || stands_beside_hell(now)) && !now.on_court() && hell_near) {
       hold(backdrop_of(theme::hell));
       hold_floor(theme::hell);
       hold(backdrop_of(slide_theme(now)));
@@ -414,6 +417,36 @@ private:
 };
 
 }  // namespace
+
+void hold_scenery(draw_list& out, const game_state& state) {
+  const arena_dress dress = dress_of(state);
+  const halves backdrop = backdrop_of(dress.backdrop);
+  const halves floor = floor_of(dress.floor);
+  for (const sprite half : {backdrop.left, backdrop.right}) out.hold(half);
+  for (const sprite half : {floor.left, floor.right}) out.hold(half, one_hoop_frame);
+  if (const crowd_pair crowd = crowd_choice(state); crowd != crowd_pair::none) {
+    out.hold(crowd_of(crowd).left);
+    out.hold(crowd_of(crowd).right);
+  }
+}
+
+void hold_menu_art(draw_list& out, const game_state& state) {
+  game_state menu = state;
+  wear_menu_arena(menu, menu.hell_start);
+  hold_scenery(out, menu);
+  hold_court_art(out);
+  // The buttons' folder, the free gold and the shop's sale badge.
+  for (const sprite each : {sprite::spr_money_counter, sprite::spr_unity_reward_gold, sprite::spr_inv_sale})
+    out.hold(each);
+}
+
+void hold_court_art(draw_list& out) {
+  out.hold(art_group::avatar);
+  // One sprite of each sheet: each lies on a single page.
+  for (const sprite each : {sprite::coach00_arm, sprite::net_mesh, sprite::spr_hoop_board,
+                            sprite::spr_rim_back, sprite::spr_ball, sprite::spr_best_score})
+    out.hold(each);
+}
 
 void place_scenery(game_ref game) {
   game.create<background_1>();

@@ -193,6 +193,15 @@ arena_dress dress_of(const game_state& state) {
 
 bool slides_to_hell(const game_state& state) { return state.play_ground <= 1; }
 
+void wear_menu_arena(game_state& state, bool hell) {
+  if (!hell) state._quarter_stage_on = false;
+  state.play_ground_random = 0;
+  state._quarter = 0;
+  state.play_ground = 1;
+  state.night_mode = false;
+  state.night_mode_level = 1;
+}
+
 theme slide_theme(const game_state& state) { return state._quarter_stage_on ? normal : mine; }
 
 bool stands_beside_hell(const game_state& state) { return look_of(state) == 1; }

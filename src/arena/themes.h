@@ -55,6 +55,8 @@ arena_dress dress_of(const game_state& state);
 
 /// Arenas 0 and 1 show their own art and hell's side by side, and slide between them.
 bool slides_to_hell(const game_state& state);
+/// Puts the state in the arena that the menus wear: the first, outside any stage or night.
+void wear_menu_arena(game_state& state, bool hell);
 theme slide_theme(const game_state& state);
 
 /// Look 1 stands mine beside hell, at the offset that the scene start gave.

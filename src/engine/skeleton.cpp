@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/numbers.h"
+
 namespace hooplane {
 namespace {
 
@@ -76,7 +78,8 @@ void skeleton::set_frame(double frame) {
 void skeleton::draw(draw_list& list, vec2 at, const skeleton_style& style) const {
   if (style.alpha <= 0) return;
   const auto paint = [&] { draw_layers(list, affine::placing(at, style.scale), style.tint); };
-  if (style.alpha >= 1) return paint();
+  // A fade that grows in steps stops a hair short of 1, and a layer for it would cost a full-screen pass.
+  if (at_least(style.alpha, 1)) return paint();
   // Faded one by one, the parts would show through each other.
   list.layered(style.alpha, paint);
 }

@@ -30,6 +30,7 @@ SDL_Rect ink_of(const SDL_Surface& pixels) {
 glyph glyph_cache::find(const glyph_key& key) {
   if (const auto found = glyphs_.find(key); found != glyphs_.end()) return found->second;
   if (!page_) start_page();
+  ++glyphs_made_;
   const glyph added = add(faces_.render(key.file, key.code, key.em, key.stroke));
   return glyphs_[key] = added;
 }

@@ -37,6 +37,9 @@ public:
 
   void next_picture() { ++pictures_on_page_; }
 
+  /// Glyphs rendered since the launch.
+  int glyphs_made() const { return glyphs_made_; }
+
 private:
   glyph add(const letter_image& letter);
   SDL_Rect reserve(int width, int height);
@@ -51,6 +54,7 @@ private:
   SDL_Point cursor_{};
   int row_bottom_ = 0;
   std::map<glyph_key, glyph> glyphs_;
+  int glyphs_made_ = 0;
 };
 
 }  // namespace hooplane

@@ -47,7 +47,7 @@ std::vector<corner> cut_to(std::vector<corner> shape, const rect& texture) {
 }  // namespace
 
 void renderer::begin_picture() {
-  sheets_.drop_idle();
+  sheets_.next_picture();
   texts_.next_picture();
   SDL_SetRenderDrawColor(device_, 0, 0, 0, SDL_ALPHA_OPAQUE);
   SDL_RenderClear(device_);
@@ -70,11 +70,25 @@ void renderer::render_placed(const draw_list& list, const rect& view, Placed pla
   if (view_.width() <= 0 || view_.height() <= 0) return;
 
   to_window_ = stretching(view_, screen().area());
+  prepare_letters(list);
   run(clip_command{});
   for (std::size_t index = 0; index < list.commands().size(); ++index)
     std::visit([&](const auto& alternative) { run(alternative); }, placed(index));
   shapes_.flush();
   SDL_RenderSetClipRect(device_, nullptr);
+}
+
+void renderer::prepare_letters(const draw_list& list) {
+  // A glyph uploaded once drawing has begun waits for the rasteriser to finish with the page.
+  bool layered = false;
+  for (const draw_command& command : list.commands()) {
+    if (std::holds_alternative<begin_layer_command>(command)) layered = true;
+    if (std::holds_alternative<end_layer_command>(command)) layered = false;
+    const auto* text = std::get_if<text_command>(&command);
+    if (text == nullptr) continue;
+    if (const auto* face = std::get_if<const font*>(&text->face))
+      texts_.prepare(**face, *text, layered ? to_layer_ : to_window_);
+  }
 }
 
 letterbox renderer::screen() const {

@@ -28,12 +28,15 @@ public:
 
   letterbox screen() const;
   const sheet_store& sheets() const { return sheets_; }
+  const text_painter& texts() const { return texts_; }
 
 private:
   /// Draws the list's items in their order, each as `placed` gives it by its index, with `view` filling the
   /// window.
   template <class Placed>
   void render_placed(const draw_list& list, const rect& view, Placed placed);
+  /// Makes every glyph that the list's texts want before the first command runs.
+  void prepare_letters(const draw_list& list);
 
   void run(const sprite_command& command);
   void run(const text_command& command);

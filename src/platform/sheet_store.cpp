@@ -3,9 +3,12 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <deque>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "platform/asset_files.h"
 
@@ -28,74 +31,145 @@ constexpr int longest_side = 1 << 14;
 }  // namespace
 
 sheet_store::sheet_store(SDL_Renderer* device) : device_(device) {
-  for (std::size_t index = 0; index < sheet_table().size(); ++index) atlas(index);
+  // Before any thread decodes, so that none of them sets the decoder up.
+  IMG_Init(IMG_INIT_PNG);
+  every_atlas_ = std::async(std::launch::async, [] {
+    std::map<std::size_t, sheet> read;
+    for (std::size_t index = 0; index < sheet_table().size(); ++index) read.emplace(index, read_atlas(index));
+    return read;
+  });
+}
+
+void sheet_store::take_every_atlas(bool wait) {
+  if (!every_atlas_.valid()) return;
+  if (!wait && every_atlas_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+  // What a first picture read meanwhile is already in use, and stays.
+  sheets_.merge(every_atlas_.get());
 }
 
 void sheet_store::prepare(const draw_list& picture) {
-  std::vector<page*> wanted;
-  const auto want_all = [&](sprite each) {
+  take_every_atlas(false);
+  std::vector<page*> drawn;
+  std::vector<page*> held;
+  const auto want_all = [&](std::vector<page*>& wanted, sprite each) {
     for (int frame = 0; frame < info(each).frames; ++frame)
       if (int place = atlas(info(each).sheet).frames.at(each).at(frame).page; place >= 0)
         wanted.push_back(&atlas(info(each).sheet).pages[place]);
   };
-  const auto want = [&](sprite each, int frame) {
+  const auto want = [&](std::vector<page*>& wanted, sprite each, int frame) {
     if (int place = atlas(info(each).sheet).frames.at(each).at(frame).page; place >= 0)
       wanted.push_back(&atlas(info(each).sheet).pages[place]);
   };
+  // The largest first, so that the decoded copy that each page passes through meets the least memory.
+  const auto missing_of = [](std::vector<page*>& wanted) {
+    std::ranges::sort(wanted);
+    wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
+    std::vector<page*> missing;
+    for (page* each : wanted) {
+      each->idle = false;
+      each->let_go = false;
+      if (!each->texture && !each->decoding.valid() && !each->queued) missing.push_back(each);
+    }
+    std::ranges::sort(missing, std::greater{}, [](const page* each) { return each->texels(); });
+    return missing;
+  };
+
+  // What this picture draws starts decoding first, at the front.
+  for (const draw_command& command : picture.commands()) {
+    if (const auto* sprite = std::get_if<sprite_command>(&command))
+      want(drawn, sprite->picture, sprite->frame);
+    if (const auto* shape = std::get_if<triangle_command>(&command))
+      want(drawn, shape->picture, shape->frame);
+    if (const auto* text = std::get_if<text_command>(&command))
+      if (const auto* face = std::get_if<const sprite_font*>(&text->face)) want_all(drawn, (*face)->strip);
+  }
+  const std::vector<page*> drawn_missing = missing_of(drawn);
+  for (page* each : drawn_missing) each->queued = true;
+  queue_.insert(queue_.begin(), drawn_missing.begin(), drawn_missing.end());
+  pump(0);
+
+  // What it holds is looked up in atlases that the thread reads meanwhile, rather than again here.
+  if (!picture.held_groups().empty() || !picture.held_sprites().empty()) take_every_atlas(true);
   for (const art_group group : picture.held_groups())
     for (std::size_t index = 0; index < sheet_table().size(); ++index)
       if (sheet_table()[index].group == group)
-        for (page& each : atlas(index).pages) wanted.push_back(&each);
-  for (const held_sprite& held : picture.held_sprites()) {
-    if (held.frame) {
-      want(held.picture, *held.frame);
+        for (page& each : atlas(index).pages) held.push_back(&each);
+  for (const held_sprite& each : picture.held_sprites()) {
+    if (each.frame) {
+      want(held, each.picture, *each.frame);
     } else {
-      want_all(held.picture);
+      want_all(held, each.picture);
     }
   }
-  for (const draw_command& command : picture.commands()) {
-    if (const auto* drawn = std::get_if<sprite_command>(&command)) want(drawn->picture, drawn->frame);
-    if (const auto* shape = std::get_if<triangle_command>(&command)) want(shape->picture, shape->frame);
-    if (const auto* text = std::get_if<text_command>(&command))
-      if (const auto* face = std::get_if<const sprite_font*>(&text->face)) want_all((*face)->strip);
-  }
+  const std::vector<page*> held_missing = missing_of(held);
 
-  std::ranges::sort(wanted);
-  wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
-  std::vector<page*> missing;
-  for (page* each : wanted) {
-    each->idle_pictures = 0;
-    if (!each->texture) missing.push_back(each);
-  }
-  // Only a scene's first picture lets go: within a scene, what goes idle stays a while, for what shows now
-  // and then.
+  // Only a scene's first picture lets go: within a scene, what goes idle stays, for what shows now and then.
   const bool opens_scene = picture.scene() && picture.scene() != last_scene_;
   if (picture.scene()) last_scene_ = picture.scene();
-  if (missing.empty()) return;
-  if (opens_scene) {
+  if (opens_scene && (!drawn_missing.empty() || !held_missing.empty())) {
     for (auto& [index, loaded] : sheets_)
       for (page& each : loaded.pages)
-        if (each.idle_pictures > 0) each.texture.reset();
+        if (each.idle) {
+          each.texture.reset();
+          each.queued = false;
+          each.let_go = each.decoding.valid();
+        }
+    std::erase_if(queue_, [](const page* each) { return !each->queued; });
   }
-  // The largest first, so that the decoded copy that each page passes through meets the least memory.
-  std::ranges::sort(missing, std::greater{}, [](const page* each) { return each->texels(); });
-  for (page* each : missing) load(*each);
+  for (page* each : held_missing) {
+    each->queued = true;
+    queue_.push_back(each);
+  }
+  pump(held_texels_a_picture);
 }
 
 baked_frame sheet_store::frame(sprite picture, int index) {
   const placed_frame& placed = atlas(info(picture).sheet).frames.at(picture).at(index);
   if (placed.page < 0) return {};
   page& holder = atlas(info(picture).sheet).pages[placed.page];
-  holder.idle_pictures = 0;
-  if (!holder.texture) load(holder);
+  holder.idle = false;
+  holder.let_go = false;
+  if (!holder.texture) bring_in(holder);
   return {holder.texture.get(), placed.texture, placed.area, placed.ink, placed.opaque};
 }
 
-void sheet_store::drop_idle() {
-  for (auto& [index, loaded] : sheets_) {
-    for (page& each : loaded.pages)
-      if (each.texture && ++each.idle_pictures > idle_pictures_kept) each.texture.reset();
-  }
+void sheet_store::next_picture() {
+  for (auto& [index, loaded] : sheets_)
+    for (page& each : loaded.pages) each.idle = true;
+}
+
+void sheet_store::start_decoding(page& wanted) {
+  wanted.queued = false;
+  std::erase(queue_, &wanted);
+  wanted.decoding = std::async(std::launch::async, decode, wanted.file);
+  ++decoding_;
+}
+
+void sheet_store::bring_in(page& wanted) {
+  if (!wanted.decoding.valid()) start_decoding(wanted);
+  // While this one decodes, so do the next few.
+  pump(0);
+  finish(wanted);
+}
+
+void sheet_store::finish(page& wanted) {
+  sdl::surface pixels = wanted.decoding.get();
+  --decoding_;
+  if (std::exchange(wanted.let_go, false)) return;
+  upload(wanted, std::move(pixels));
+}
+
+void sheet_store::pump(long texels) {
+  for (auto& [index, loaded] : sheets_)
+    for (page& each : loaded.pages) {
+      if (texels <= 0) break;
+      if (!each.decoding.valid() ||
+          each.decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        continue;
+      texels -= each.texels();
+      finish(each);
+    }
+  while (decoding_ < pages_decoded_at_once && !queue_.empty()) start_decoding(*queue_.front());
 }
 
 bool sheet_store::holds(sprite picture, std::optional<int> frame) const {
@@ -103,13 +177,19 @@ bool sheet_store::holds(sprite picture, std::optional<int> frame) const {
   if (found == sheets_.end()) return false;
   const std::vector<placed_frame>& frames = found->second.frames.at(picture);
   const auto in_memory = [&](const placed_frame& each) {
-    return each.page < 0 || found->second.pages[each.page].texture;
+    if (each.page < 0) return true;
+    const page& holder = found->second.pages[each.page];
+    return holder.texture || holder.decoding.valid() || holder.queued;
   };
   return frame ? in_memory(frames.at(*frame)) : std::ranges::all_of(frames, in_memory);
 }
 
 sheet_store::sheet& sheet_store::atlas(std::size_t index) {
   if (const auto found = sheets_.find(index); found != sheets_.end()) return found->second;
+  return sheets_.emplace(index, read_atlas(index)).first->second;
+}
+
+sheet_store::sheet sheet_store::read_atlas(std::size_t index) {
   const sheet_info& source = sheet_table()[index];
   const std::filesystem::path file = sheet_file(source, "atlas.json");
   try {
@@ -120,7 +200,10 @@ sheet_store::sheet& sheet_store::atlas(std::size_t index) {
       const std::optional<int> height = whole_number(size.at(1), longest_side);
       if (!width || !height || *width == 0 || *height == 0) throw damaged_asset(file);
       const std::string name = std::to_string(loaded.pages.size()) + ".png";
-      loaded.pages.push_back({sheet_file(source, name), *width, *height, nullptr, 0});
+      page& added = loaded.pages.emplace_back();
+      added.file = sheet_file(source, name);
+      added.width = *width;
+      added.height = *height;
     }
     for (std::size_t id = 0; id < sprite_table().size(); ++id) {
       if (sprite_table()[id].sheet != index) continue;
@@ -146,16 +229,22 @@ sheet_store::sheet& sheet_store::atlas(std::size_t index) {
       }
       if (std::ssize(frames) != sprite_table()[id].frames) throw damaged_asset(file);
     }
-    return sheets_.emplace(index, std::move(loaded)).first->second;
+    return loaded;
   } catch (const json::exception&) {
     throw damaged_asset(file);
   }
 }
 
-void sheet_store::load(page& wanted) const {
-  SDL_LogDebug(SDL_LOG_CATEGORY_APPLICATION, "loading %s", wanted.file.c_str());
+sdl::surface sheet_store::decode(const std::filesystem::path& file) {
+  SDL_LogDebug(SDL_LOG_CATEGORY_APPLICATION, "loading %s", file.c_str());
+  return sdl::surface(IMG_Load(file.c_str()));
+}
+
+void sheet_store::upload(page& wanted, sdl::surface pixels) {
+  ++pages_loaded_;
+  const std::string what = "load " + wanted.file.string();
   wanted.texture.reset(
-      sdl::require(IMG_LoadTexture(device_, wanted.file.c_str()), "load " + wanted.file.string()));
+      sdl::require(SDL_CreateTextureFromSurface(device_, sdl::require(pixels.get(), what)), what));
   int width = 0;
   int height = 0;
   SDL_QueryTexture(wanted.texture.get(), nullptr, nullptr, &width, &height);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <deque>
 #include <filesystem>
+#include <future>
 #include <map>
 #include <optional>
 #include <vector>
@@ -20,15 +22,20 @@ struct baked_frame {
   bool opaque = false;
 };
 
-/// Loads a page of a sheet when a frame on it is first wanted, and drops it a little after it was last
-/// wanted. The first picture of a scene that has to load first lets go of every page that it does not use,
-/// so that the art of the scene before and that of the next are not held at once.
+/// Loads a page of a sheet when a frame on it is first wanted, and keeps it while its scene lasts, so that
+/// what shows now and then in a scene never loads twice. Pages decode on threads of their own: those that a
+/// picture draws first, and those that it only holds behind them, to be put on the device a few a picture;
+/// a frame waits only for its own page, when it is drawn. The first picture of a scene that has to load
+/// first lets go of every page that it does not use, so that the art of the scene before and that of the
+/// next are not held at once.
 class sheet_store {
 public:
-  /// Long enough to outlast a blinking picture or a change between twin scenes.
-  static constexpr int idle_pictures_kept = 70;
+  static constexpr int pages_decoded_at_once = 4;
+  /// Each upload copies a whole page: about one of the largest fits in a picture beside its drawing.
+  static constexpr long held_texels_a_picture = 1L << 21;
 
-  /// Reads every sheet's atlas at once, so that missing or damaged art stops the launch rather than play.
+  /// Reads every sheet's atlas on a thread of its own while the first pictures show, so that missing or
+  /// damaged art stops the launch rather than play; a picture that wants an atlas before then reads it.
   explicit sheet_store(SDL_Renderer* device);
 
   /// Takes in what a picture draws and holds, before it is drawn.
@@ -37,18 +44,25 @@ public:
   baked_frame frame(sprite picture, int index);
 
   /// Called between pictures.
-  void drop_idle();
+  void next_picture();
 
-  /// Whether the pages that the sprite's frames lie on are in memory: all of them, or that of one frame.
+  /// Whether the pages that the sprite's frames lie on are in memory or on their way: all of them, or that of
+  /// one frame.
   bool holds(sprite picture, std::optional<int> frame = {}) const;
+
+  /// Pages loaded since the launch, each load counted.
+  int pages_loaded() const { return pages_loaded_; }
 
 private:
   struct page {
     std::filesystem::path file;
     int width = 0;
     int height = 0;
-    sdl::texture texture;  ///< None while the page is not in memory.
-    int idle_pictures = 0;
+    sdl::texture texture;                ///< None while the page is not in memory.
+    std::future<sdl::surface> decoding;  ///< Valid from the start of its decoding until its upload.
+    bool queued = false;                 ///< Waiting for a thread to decode it.
+    bool idle = false;                   ///< Not yet wanted by the picture under way.
+    bool let_go = false;                 ///< Dropped by a new scene while it decoded.
 
     long texels() const { return long{width} * height; }
   };
@@ -68,11 +82,29 @@ private:
 
   /// Reads a sheet's atlas the first time that it is wanted, and keeps it; its pages load apart.
   sheet& atlas(std::size_t index);
-  void load(page& wanted) const;
+  static sheet read_atlas(std::size_t index);
+  /// Keeps the atlases that the thread has read, once it is done, or stops on what it found damaged.
+  void take_every_atlas(bool wait);
+  void start_decoding(page& wanted);
+  /// Waits for the page's pixels and puts them on the device.
+  void bring_in(page& wanted);
+  void finish(page& wanted);
+  /// Puts pages that have decoded on the device, until their texels pass `texels`, and starts decoding what
+  /// waits.
+  void pump(long texels);
+
+  /// Reads a page's file into pixels; any thread may.
+  static sdl::surface decode(const std::filesystem::path& file);
+  /// Puts decoded pixels on the device, checking their size against the atlas.
+  void upload(page& wanted, sdl::surface pixels);
 
   SDL_Renderer* device_;
   std::map<std::size_t, sheet> sheets_;
+  std::future<std::map<std::size_t, sheet>> every_atlas_;
   std::optional<int> last_scene_;  ///< That of the last picture that had one.
+  std::deque<page*> queue_;
+  int decoding_ = 0;
+  int pages_loaded_ = 0;
 };
 
 }  // namespace hooplane

@@ -22,31 +22,48 @@ vec2 on_pixel_grid(vec2 point) { return {std::round(point.x), std::round(point.y
 
 }  // namespace
 
-void text_painter::write(const font& face, const text_command& text, const affine& to_pixels) {
+text_painter::fitted_text text_painter::fit(const font& face, const text_command& text,
+                                            const affine& to_pixels) {
   const auto width = [&](char32_t code) {
     return face.size * (code == ' ' && face.space > 0 ? face.space : faces_.advance(face.file, code));
   };
   const text_metrics metrics{width, 0, face.size * line_height};
-  const laid_out_text layout = lay_out(text.text, metrics, text.style);
-  const affine placed = to_pixels * placement_of(text, metrics, layout.shrink);
+  fitted_text fitted;
+  fitted.layout = lay_out(text.text, metrics, text.style);
+  fitted.placed = to_pixels * placement_of(text, metrics, fitted.layout.shrink);
 
   // Up to the largest em, one texel of a glyph is exactly one pixel along the longer axis.
-  const vec2 shown = vec2{placed.x_axis.x, placed.y_axis.y} * face.size;
-  const double longer = std::max(std::abs(shown.x), std::abs(shown.y));
-  if (!(longer >= 1)) return;
-  const double baked = std::min<double>(longer, glyph_cache::largest_em);
-  const int em = static_cast<int>(std::lround(baked));
+  fitted.shown = vec2{fitted.placed.x_axis.x, fitted.placed.y_axis.y} * face.size;
+  const double longer = std::max(std::abs(fitted.shown.x), std::abs(fitted.shown.y));
+  if (!(longer >= 1)) return fitted;
+  fitted.baked = std::min<double>(longer, glyph_cache::largest_em);
+  fitted.em = static_cast<int>(std::lround(fitted.baked));
+  if (text.style.outline)
+    fitted.stroke = std::max(1, static_cast<int>(std::lround(fitted.em * outline_thickness)));
+  return fitted;
+}
 
+void text_painter::prepare(const font& face, const text_command& text, const affine& to_pixels) {
+  const fitted_text fitted = fit(face, text, to_pixels);
+  if (fitted.em == 0) return;
+  for (const int stroke : {fitted.stroke.value_or(0), 0})
+    for (const placed_letter& letter : fitted.layout.letters)
+      glyphs_.find({letter.code, fitted.em, stroke, face.file});
+}
+
+void text_painter::write(const font& face, const text_command& text, const affine& to_pixels) {
+  const fitted_text fitted = fit(face, text, to_pixels);
+  if (fitted.em == 0) return;
   const auto pass = [&](int stroke, colour tint) {
-    for (const placed_letter& letter : layout.letters) {
-      const glyph found = glyphs_.find({letter.code, em, stroke, face.file});
-      const vec2 pen = on_pixel_grid(placed(letter.at + vec2{0, face.size * baseline}));
-      shapes_.add_quad(found.area, affine::placing(pen, {shown.x / baked, shown.y / baked}), found.texture,
-                       {glyphs_.page(), SDL_BLENDMODE_BLEND, tint, text.style.alpha});
+    for (const placed_letter& letter : fitted.layout.letters) {
+      const glyph found = glyphs_.find({letter.code, fitted.em, stroke, face.file});
+      const vec2 pen = on_pixel_grid(fitted.placed(letter.at + vec2{0, face.size * baseline}));
+      shapes_.add_quad(found.area,
+                       affine::placing(pen, {fitted.shown.x / fitted.baked, fitted.shown.y / fitted.baked}),
+                       found.texture, {glyphs_.page(), SDL_BLENDMODE_BLEND, tint, text.style.alpha});
     }
   };
-  if (text.style.outline)
-    pass(std::max(1, static_cast<int>(std::lround(em * outline_thickness))), *text.style.outline);
+  if (fitted.stroke) pass(*fitted.stroke, *text.style.outline);
   pass(0, text.style.tint);
 }
 

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "arena/arena.h"
 #include "arena/effects.h"
 #include "common/button.h"
 #include "common/dressing.h"
@@ -317,6 +318,8 @@ class reward_ui final : public object, public modal_panel {
     draw_score_rows(out);
     out.draw(sprite::spr_reward_title, position + vec2{0, -272} * size,
              {.frame = lettered_frame(tongue()), .scale = size});
+    // Home leads to a menu, whose art decodes while the results count.
+    hold_menu_art(out, state());
   }
 
   void draw_stars_and_badge(draw_list& out) const {

@@ -1,6 +1,7 @@
 #include "shell/scene_set_up.h"
 
 #include "arena/arena.h"
+#include "arena/themes.h"
 #include "match/match.h"
 #include "results/results.h"
 #include "shell/screens.h"
@@ -42,16 +43,10 @@ void set_up_menu(game_ref game, bool hell) {
   game_state& state = game.state();
   remove_drifting_figures(game);
   if (hell) game.outside().videos.connect();
-  if (!hell) {
-    state._quarter_stage_on = false;
-    game.outside().videos.set_test_mode(false);
-  }
+  if (!hell) game.outside().videos.set_test_mode(false);
   forget_run(state);
   state._quest_plus = 0;
-  state._quarter = 0;
-  state.play_ground = 1;
-  state.night_mode = false;
-  state.night_mode_level = 1;
+  wear_menu_arena(state, hell);
   game.save(saved::last_menu, hell);
   game.save_best_scores();
   game.load(saved::hell_notice_shown);

@@ -6,6 +6,8 @@ namespace hooplane {
 
 /// The title's logo and its start button.
 void place_title(game_ref game);
+/// Holds what the title shows from its first picture on, so that it can decode while the logo shows.
+void hold_title(draw_list& out, game_ref game);
 
 /// Lives from the title to the end.
 void create_coin_counter(game_ref game);

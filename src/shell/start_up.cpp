@@ -40,6 +40,7 @@ class tarvel_logo final : public object {
 
   void on_draw(draw_list& out) override {
     out.draw(sprite::spr_tarvel_logo, {}, {.alpha = alp.value * alp_2.value});
+    hold_title(out, *this);
   }
 
   ramp alp{.rate = 0.05};                           ///< The fade-in.

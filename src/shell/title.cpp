@@ -1,5 +1,6 @@
 #include <string>
 
+#include "arena/arena.h"
 #include "arena/effects.h"
 #include "common/fonts.h"
 #include "common/overlay.h"
@@ -12,6 +13,16 @@ namespace {
 constexpr vec2 title_place{640, 260};
 constexpr vec2 start_place{640, 600};
 constexpr vec2 start_flash{610, 260};
+
+/// The game's name in a language.
+sprite title_of(language tongue) {
+  switch (tongue) {
+    case language::japanese: return sprite::spr_title_ja;
+    case language::korean: return sprite::spr_title;
+    case language::english: break;
+  }
+  return sprite::spr_title_en;
+}
 
 /// The game's name in the device's language, breathing in and out.
 class title_button final : public object {
@@ -26,15 +37,9 @@ class title_button final : public object {
     if (!growing && at_most(scale, 1)) growing = true;
   }
 
-  void on_draw(draw_list& out) override { out.draw(title(), position, {.scale = scale}); }
-
-  sprite title() const {
-    switch (tongue()) {
-      case language::japanese: return sprite::spr_title_ja;
-      case language::korean: return sprite::spr_title;
-      case language::english: break;
-    }
-    return sprite::spr_title_en;
+  void on_draw(draw_list& out) override {
+    out.draw(title_of(tongue()), position, {.scale = scale});
+    hold_menu_art(out, state());
   }
 
   double scale = 1;
@@ -108,6 +113,13 @@ class money_sys final : public object {
 };
 
 }  // namespace
+
+void hold_title(draw_list& out, game_ref game) {
+  hold_scenery(out, game.state());
+  out.hold(title_of(game.tongue()));
+  out.hold(sprite::spr_start_button);
+  hold_court_art(out);
+}
 
 void place_title(game_ref game) {
   game.create<title_button>(title_place);

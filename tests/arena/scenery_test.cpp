@@ -1,4 +1,5 @@
 #include "arena/arena.h"
+#include "arena/themes.h"
 #include "common/object.h"
 #include "platform/screenshot.h"
 #include "support/game_test.h"
@@ -96,6 +97,13 @@ TEST_F(scenery, floors_turn_to_their_two_hoop_frame_and_fever_covers_every_backd
   const auto fever = commands_of(sprite::spr_background_normal);
   ASSERT_EQ(fever.size(), 1U);
   EXPECT_EQ(fever[0]->frame, 1);
+  // The opaque fever backdrop hides the arena's own, which is not drawn under it but stays in memory.
+  const halves own = backdrop_of(dress_of(state()).backdrop);
+  EXPECT_TRUE(commands_of(own.left).empty());
+  EXPECT_TRUE(commands_of(own.right).empty());
+  screenshot_camera camera(screenshot_camera::backend::software);
+  camera.take(game().picture());
+  EXPECT_TRUE(camera.holds(own.left));
 }
 
 TEST_F(scenery, the_stage_temple_turns_to_night_and_stops_peeking) {
@@ -280,13 +288,24 @@ struct art {
   std::optional<int> frame{};
 };
 
+TEST_F(scenery, the_title_holds_hell_beside_it_only_once_its_menu_can_switch_to_hell) {
+  screenshot_camera camera(screenshot_camera::backend::software);
+  camera.take(game().picture());
+  EXPECT_TRUE(camera.holds(sprite::spr_title_en));
+  EXPECT_FALSE(camera.holds(sprite::spr_background_hell));
+  EXPECT_FALSE(camera.holds(sprite::spr_background_hell_1, 0));
+
+  state()._quarter_success_10 = true;
+  step();
+  camera.take(game().picture());
+  EXPECT_TRUE(camera.holds(sprite::spr_background_hell));
+  EXPECT_TRUE(camera.holds(sprite::spr_background_hell_1, 0));
+}
+
 TEST_F(scenery, a_scene_holds_what_its_quarters_may_show_and_nothing_else) {
   screenshot_camera camera(screenshot_camera::backend::software);
   camera.take(game().picture());
-  // The title stands beside hell, whose mode its menu switches.
-  for (const art wanted : std::initializer_list<art>{
-           {sprite::spr_title_en}, {sprite::spr_background_hell}, {sprite::spr_background_hell_1, 0}})
-    EXPECT_TRUE(camera.holds(wanted.picture, wanted.frame)) << info(wanted.picture).name;
+  EXPECT_TRUE(camera.holds(sprite::spr_title_en));
 
   enter(3, 0, false, true);
   camera.take(game().picture());

@@ -44,13 +44,35 @@ TEST_F(sheet_store_scenes, within_a_scene_what_shows_now_and_then_stays_though_o
   EXPECT_TRUE(camera.holds(c));
 }
 
-TEST_F(sheet_store_scenes, idle_art_goes_after_seventy_pictures) {
+TEST_F(sheet_store_scenes, idle_art_stays_while_its_scene_lasts_and_goes_when_the_next_one_loads) {
   picture(1, {a, b});
-  for (int each = 0; each < 70; ++each) picture(1, {a});
+  for (int each = 0; each < 500; ++each) picture(1, {a});
+  picture(1, {a, c});
   EXPECT_TRUE(camera.holds(b));
-  picture(1, {a});
+  picture(2, {a, d});
   EXPECT_FALSE(camera.holds(b));
+  EXPECT_FALSE(camera.holds(c));
   EXPECT_TRUE(camera.holds(a));
+}
+
+TEST_F(sheet_store_scenes, held_art_is_kept_while_it_decodes_and_draws_the_same_once_shown) {
+  draw_list first;
+  first.restart(scene_bounds, 1);
+  first.hold(a);
+  first.hold(b, 0);
+  const std::vector<colour> nothing = camera.take(first);
+  EXPECT_TRUE(camera.holds(a));
+  EXPECT_TRUE(camera.holds(b));
+  draw_list empty;
+  empty.restart(scene_bounds, 1);
+  EXPECT_EQ(nothing, screenshot_camera(screenshot_camera::backend::software).take(empty));
+
+  // However far their decoding has got, the first picture that shows them shows them whole.
+  draw_list shown;
+  shown.restart(scene_bounds, 1);
+  shown.draw(a, {640, 360});
+  shown.draw(b, {640, 360});
+  EXPECT_EQ(camera.take(shown), screenshot_camera(screenshot_camera::backend::software).take(shown));
 }
 
 }  // namespace

@@ -241,6 +241,22 @@ TEST_F(results_test, restart_plays_the_stage_again_and_home_returns_without_an_a
   EXPECT_EQ(run().local.posted_scores().size(), posted + 2);
 }
 
+TEST_F(results_test, the_results_hold_all_that_the_menu_shows_first_so_it_decodes_meanwhile) {
+  store_returning_player();
+  launch_to_title();
+  enter_infinite_run();
+  step(100);
+  state().play_ground = 20;
+  end_run(100, false);
+  step(30);
+  screenshot_camera results(screenshot_camera::backend::software);
+  results.take(game().picture());
+  tap(home_place);
+  step_until(scene::room_main, 10);
+  EXPECT_GT(game().picture().commands().size(), 20U);
+  EXPECT_THAT(drawn_but_not_held(results), testing::IsEmpty());
+}
+
 TEST_F(results_test, good_runs_count_toward_the_rating_prompt_up_to_three) {
   launch_to_title();
   for (const int score : {99, 100, 5000, 100, 100}) {

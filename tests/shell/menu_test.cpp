@@ -225,6 +225,20 @@ TEST_F(menu, the_leaderboards_say_so_when_the_network_is_down) {
   EXPECT_EQ(state().ui_create_can, modal::none);
 }
 
+TEST_F(menu, the_avatar_once_faded_in_is_drawn_straight_onto_the_screen) {
+  store_returning_player();
+  enter_menu();
+  step(100);
+  // The fade grows in tenths and stops a hair short of 1; a layer would cost a full-screen pass a picture.
+  const auto commands = game().picture().commands();
+  EXPECT_EQ(std::ranges::count_if(commands,
+                                  [](const draw_command& command) {
+                                    return std::holds_alternative<begin_layer_command>(command);
+                                  }),
+            0);
+  EXPECT_GT(drawn(sprite::spr_shop_button), 0);
+}
+
 /// The free-gold video finds no network ten steps after its press; by then the option panel is open.
 class notice_over_panel : public menu_player {
 protected:

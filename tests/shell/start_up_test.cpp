@@ -28,6 +28,17 @@ TEST_F(start_up, the_logo_ignores_touches_and_gives_way_to_the_title) {
   EXPECT_EQ(2 + step_until(scene::room_starton), 98);
 }
 
+TEST_F(start_up, the_logo_holds_all_that_the_title_shows_first_so_it_decodes_meanwhile) {
+  store_returning_player();
+  launch();
+  step();
+  screenshot_camera logo(screenshot_camera::backend::software);
+  logo.take(game().picture());
+  step_until(scene::room_starton);
+  EXPECT_GT(game().picture().commands().size(), 20U);
+  EXPECT_THAT(drawn_but_not_held(logo), testing::IsEmpty());
+}
+
 TEST_F(start_up, a_second_game_on_the_same_saves_is_refused_and_touches_nothing) {
   store_returning_player();
   launch_to_title();

@@ -89,6 +89,15 @@ int game_test::drawn(sprite picture) const {
       }));
 }
 
+std::vector<std::string_view> game_test::drawn_but_not_held(const screenshot_camera& camera) const {
+  std::vector<std::string_view> missing;
+  for (const draw_command& command : run_->game.picture().commands())
+    if (const auto* image = std::get_if<sprite_command>(&command);
+        image && !camera.holds(image->picture, image->frame))
+      missing.push_back(info(image->picture).name);
+  return missing;
+}
+
 bool game_test::shows(std::string_view text) const { return std::ranges::count(run_->texts(), text) > 0; }
 
 int game_test::played(sound clip) const {

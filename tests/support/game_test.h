@@ -5,9 +5,11 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "generated/sounds.h"
 #include "generated/sprites.h"
+#include "platform/screenshot.h"
 #include "playtest/playtest.h"
 #include "support/temp_folder.h"
 
@@ -62,6 +64,8 @@ protected:
   /// How often the last step drew the sprite.
   int drawn(sprite picture) const;
   bool shows(std::string_view text) const;
+  /// The sprites that the last step drew whose pages the camera's pictures have not kept, by name.
+  std::vector<std::string_view> drawn_but_not_held(const screenshot_camera& camera) const;
 
   /// How often the sound has started since the launch, or since `run().take_sounds()`.
   int played(sound clip) const;
