@@ -38,11 +38,10 @@ std::optional<pose> pose_of(const sprite_command& command) {
       .built;
 }
 
+// A text's letters are made at the very size at which they are shown, so a text that grew between steps
+// would want new letters in every picture; it moves on, and keeps the size that its step gave it.
 std::optional<pose> pose_of(const text_command& command) {
-  return pose_builder{}
-      .pixels({command.at.x, command.at.y})
-      .shares({command.style.scale.x, command.style.scale.y, command.style.alpha})
-      .built;
+  return pose_builder{}.pixels({command.at.x, command.at.y}).shares({command.style.alpha}).built;
 }
 
 std::optional<pose> pose_of(const triangle_command& command) {
@@ -80,8 +79,7 @@ void place(sprite_command& command, const pose& at) {
 void place(text_command& command, const pose& at) {
   const auto& v = at.values;
   command.at = {v[0], v[1]};
-  command.style.scale = {v[2], v[3]};
-  command.style.alpha = opacity(v[4]);
+  command.style.alpha = opacity(v[2]);
 }
 
 void place(triangle_command& command, const pose& at) {

@@ -102,6 +102,13 @@ TEST(step_pictures, texts_move_on_unless_they_change) {
               out.write(face, std::to_string(step), {10.0 * step, 5});
             })),
             vec2(20, 5));
+  // A text that grows as it pops in keeps its step's size between steps: letters are made at the size shown.
+  const text_command grown =
+      std::get<text_command>(run([](draw_list& out, int step) {
+                               out.write(face, "70", {10.0 * step, 5}, {.scale = 0.6 + 0.1 * step});
+                             }).placed(0, 0.5));
+  EXPECT_EQ(grown.at, vec2(25, 5));
+  EXPECT_DOUBLE_EQ(grown.style.scale.x, 0.8);
 }
 
 TEST(step_pictures, each_particle_pairs_with_itself_when_others_die) {
