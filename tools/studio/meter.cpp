@@ -154,10 +154,14 @@ double loudest_at(const signal& sound, double window) {
   return static_cast<double>(where) / sound.rate;
 }
 
+// A sound shorter than the window is measured with the silence after it, as the ear hears a short sound
+// quieter than a long one of the same level; over its own length a click would count as loud as a tone.
 double loudest(const signal& sound, double window) {
   const signal stretch = sound.part(loudest_at(sound, window), window);
   const power_sums sums(k_weighted(stretch));
-  return sums.frames() == 0 ? silence : lufs(sums.mean(0, sums.frames()));
+  const double length = std::max(window * sound.rate, static_cast<double>(sums.frames()));
+  return sums.frames() == 0 ? silence
+                            : lufs(sums.mean(0, sums.frames()) * static_cast<double>(sums.frames()) / length);
 }
 
 double sample_peak(const signal& sound) {

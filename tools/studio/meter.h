@@ -29,7 +29,8 @@ signal k_weighted(const signal& sound);
 /// Integrated loudness, with the absolute gate at -70 LUFS and the relative one 10 LU below.
 double integrated(const signal& sound);
 
-/// The loudness of the loudest stretch of `window` seconds, looked for every `window` / 10 seconds.
+/// The loudness of the loudest stretch of `window` seconds, looked for every `window` / 10 seconds; a sound
+/// shorter than the window is heard with silence after it.
 double loudest(const signal& sound, double window);
 
 /// The highest sample, in dBFS, and the highest point between samples, found at four times the rate.
