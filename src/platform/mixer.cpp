@@ -197,10 +197,11 @@ void mixer::set_gain(sound clip, double gain, std::chrono::milliseconds length) 
 
 double mixer::gain_now(sound clip) const { return gains_[static_cast<std::size_t>(clip)].at(now_); }
 
-double mixer::duck_now(sound clip) const { return is_jingle(clip) ? 1 : ducked_; }
+double mixer::duck_now(sound clip) const { return streams(clip) ? ducked_ : 1; }
 
-// A jingle is heard over what plays beneath it: that comes down quickly as the jingle starts, and back
-// slowly once it has ended.
+// A jingle is heard over the track that plays on beneath it: that comes down quickly as the jingle starts,
+// and back slowly once it has ended. The effects keep their gains: a stamp of the results or the click of a
+// button pressed under the jingle sounds as it always does.
 void mixer::duck(std::chrono::steady_clock::time_point now) {
   bool jingle = false;
   for (int slot = 0; slot < voices; ++slot) {
@@ -215,7 +216,7 @@ void mixer::duck(std::chrono::steady_clock::time_point now) {
   const double next = target < ducked_ ? std::max(target, ducked_ - step) : std::min(target, ducked_ + step);
   if (next == ducked_) return;
   ducked_ = next;
-  for (std::size_t each = 0; each < gains_.size(); ++each) apply_gain(static_cast<sound>(each));
+  if (music_on_) apply_gain(playing_music_);
 }
 
 void mixer::apply_gain(sound clip) {

@@ -29,7 +29,7 @@ public:
   /// One sound sounds on at most this many voices; played again this soon, it starts over instead.
   static constexpr int voices_of_one_sound = 2;
   static constexpr std::chrono::milliseconds repeat{60};
-  /// What plays beneath a jingle is lowered by this much while the jingle plays.
+  /// The track beneath a jingle is lowered by this much while the jingle plays.
   static constexpr double beneath_jingle_db = -12;
 
   mixer();
@@ -89,7 +89,7 @@ private:
 
   bool open_ = false;
   std::unique_ptr<limiter> master_;  ///< Runs in the device's thread.
-  double ducked_ = 1;                ///< The gain of what plays beneath a jingle.
+  double ducked_ = 1;                ///< The gain of the track beneath a jingle.
   std::chrono::steady_clock::time_point ducking_at_{};
   std::vector<std::unique_ptr<Mix_Chunk, chunk_release>>
       effects_;  ///< By sound; empty for the streamed tracks.

@@ -257,13 +257,25 @@ private:
   void pass_on() override;
 
   /// A tap that comes in the step of the request, before the card shows, asks nothing more: the game steps no
-  /// further until the card closes, and a second card would wait under the first.
+  /// further until the card closes, and its action would open a second card then. A tap after the card has
+  /// closed asks again.
+  void on_press(vec2 at) override {
+    if (!asked_in_this_step_) return side_button::on_press(at);
+    if (state().nothing_open()) squash();
+    click();
+  }
+
+  void on_begin_step() override { asked_in_this_step_ = false; }
+
   void act() override {
-    if (!free_to_act(*this) || !tutorial_done(*this) || any<leader_board>()) return;
+    if (!free_to_act(*this) || !tutorial_done(*this)) return;
     if (!outside().videos.ready()) return report_network_error(*this);
     create<leader_board>(position);
     outside().games.show_leaderboards();
+    asked_in_this_step_ = true;
   }
+
+  bool asked_in_this_step_ = false;
 };
 
 /// Goes to the tutorial. While the tutorial is pending it dims the menu and points at itself.

@@ -75,6 +75,27 @@ TEST_F(mixer_control, one_sound_plays_on_at_most_two_voices_and_starts_over_when
   EXPECT_EQ(Mix_Playing(-1), 2);
 }
 
+// A jingle lowers the track that it plays over, and only the track: the results' stamps and the clicks of
+// the buttons pressed under it sound as loud as ever.
+TEST_F(mixer_control, a_jingle_lowers_the_track_beneath_it_and_no_effect) {
+  const auto start = std::chrono::steady_clock::now();
+  speakers.update(start);
+  speakers.loop(sound::pl_sd_stage_normal_1);
+  speakers.loop(sound::wv_people);
+  const int track = Mix_VolumeMusic(-1);
+  const int effect = volume(0);
+  ASSERT_GT(track, 0);
+  ASSERT_GT(effect, 0);
+
+  speakers.play(sound::sd_clear);
+  speakers.update(start + 200ms);
+  speakers.play(sound::wv_stamp_1);
+  EXPECT_LT(Mix_VolumeMusic(-1), track / 3) << "the track beneath the jingle";
+  EXPECT_EQ(volume(0), effect) << "an effect that was playing";
+  EXPECT_EQ(volume(2), effect) << "an effect started under the jingle";
+  EXPECT_EQ(volume(1), effect) << "the jingle";
+}
+
 TEST_F(mixer_control, gains_up_to_the_headroom_reach_the_loudest_volume_and_fade_in_time) {
   const auto start = std::chrono::steady_clock::now();
   speakers.update(start);

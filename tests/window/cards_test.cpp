@@ -120,6 +120,18 @@ TEST_P(each_way, the_leaderboards_from_the_menu_close_and_the_menu_answers) {
   expect_the_menu_answers();
 }
 
+// Closed, the leaderboards open again for the next tap on their button, however soon it comes.
+TEST_P(each_way, the_leaderboards_open_again_for_a_tap_just_after_their_card_closes) {
+  enter_menu();
+  click("grap_button");
+  await_card(card_kind::leaderboards);
+  close(GetParam());
+  ASSERT_EQ(shown(), nullptr);
+  click("grap_button");
+  await_card(card_kind::leaderboards);
+  EXPECT_EQ(run().local.leaderboards_shown(), 2);
+}
+
 TEST_P(each_way, the_interstitial_after_pause_then_home_closes_over_the_menu_which_answers) {
   enter_menu();
   start_infinite_run();
