@@ -72,8 +72,8 @@ private:
   static constexpr std::string_view filler = "filler";
 
   static void inject(settings_store& saves, disk_call failing, std::errc why) {
-    saves.check_disk_with([failing, why](disk_call what) {
-      return what == failing ? std::make_error_code(why) : std::error_code{};
+    saves.check_disk_with([failing, why](const disk_op& op) {
+      return op.call == failing ? std::make_error_code(why) : std::error_code{};
     });
   }
 
@@ -137,7 +137,7 @@ TEST_P(failed_saves, a_notice_shows_while_saving_fails_and_what_was_done_meanwhi
   EXPECT_EQ(game().room(), scene::room_ground_play);
   EXPECT_GT(state().scores, 0) << "play goes on";
   EXPECT_TRUE(noticed()) << "over play";
-  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::StartsWith("hooplane: cannot save in "));
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::StartsWith("hooplane: cannot save "));
 
   folder.allow(GetParam(), game().saves());
   step(2 * steps_per_second);

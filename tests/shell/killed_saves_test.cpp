@@ -50,16 +50,19 @@ protected:
     copy_folder(saves.path(), before.path());
     for (int call = 1;; ++call) {
       copy_folder(before.path(), saves.path());
+      // The writer's thread is idle, so that the child, which has none, starts its own.
+      game().saves().settle();
       const pid_t child = fork();
       if (child < 0) throw std::runtime_error("cannot fork");
       if (child == 0) {
         int made = 0;
-        game().saves().check_disk_with([&](disk_call /*what*/) {
+        game().saves().check_disk_with([&](const disk_op& /*op*/) {
           if (++made == call) ::raise(SIGKILL);
           return std::error_code{};
         });
         try {
           act();
+          game().saves().flush();
         } catch (...) {
           ::_exit(2);
         }
