@@ -7,6 +7,7 @@
 #include <string_view>
 #include <thread>
 
+#include "common/save_notice.h"
 #include "engine/folder_lock.h"
 #include "engine/pacer.h"
 #include "platform/asset_files.h"
@@ -33,7 +34,7 @@ std::string default_saves() {
   return folder.get();
 }
 
-int play(const launch_options& options) {
+int play(const launch_options& options, contents_check& contents) {
   const std::string saves = options.saves.empty() ? default_saves() : options.saves;
   // Before the window, so that a second copy stops unseen, and before anything opens the saves, which may
   // finish a save that a kill cut short.
@@ -68,7 +69,11 @@ int play(const launch_options& options) {
     const auto now = pacer::clock::now();
     speakers.update(now);
     const int due = pace.steps_due(now);
-    for (int each = 0; each < due && !game.ended(); ++each) router.step(game);
+    for (int each = 0; each < due && !game.ended(); ++each) {
+      router.step(game);
+      // The title answers touches from its next step on: by then every installed file is known to be whole.
+      if (game.room() != scene::room_start_logo) contents.wait();
+    }
     if (due > 0) {
       renderer& painter = window.painter();
       painter.begin_picture();
@@ -76,6 +81,7 @@ int play(const launch_options& options) {
       if (local.card_showing()) {
         draw_list cover;
         local.draw(cover);
+        draw_save_notice(game, cover);
         painter.render(cover);
       }
       window.present();
@@ -123,8 +129,8 @@ int main(int argc, char** argv) try {
                           problem.get_exit_code());
   }
   options.device.online = !offline;
-  hooplane::check_install();
-  return hooplane::play(options);
+  hooplane::contents_check contents(hooplane::check_install());
+  return hooplane::play(options, contents);
 } catch (const std::exception& problem) {
   return hooplane::stop(problem.what(), {argv, std::size_t(argc)}, 1);
 }
