@@ -13,7 +13,7 @@ failures=0
 expect_failure() {
   local why=$1 words=$2 status=0
   shift 2
-  timeout 20 "$@" >"$work/stdout" 2>"$work/stderr" || status=$?
+  timeout -k 5 20 "$@" >"$work/stdout" 2>"$work/stderr" || status=$?
   local lines
   lines=$(wc -l <"$work/stderr")
   if ((status == 0 || status == 124)) || [[ $lines != 1 || -s $work/stdout ]] || ! grep -q "$words" "$work/stderr"; then
