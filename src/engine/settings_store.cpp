@@ -57,9 +57,12 @@ void settings_store::write_text(const setting_key& where, std::string_view value
 
 void settings_store::end_step() {
   steps_since_retry_ = (steps_since_retry_ + 1) % steps_per_second;
-  const bool try_now = !writer_.failing() || steps_since_retry_ == 0;
   std::vector<file_draft> changed = take_changes();
-  if (!changed.empty() || try_now) writer_.hand(std::move(changed), try_now);
+  if (writer_.failing()) {
+    writer_.hand(std::move(changed), steps_since_retry_ == 0);
+  } else if (!changed.empty()) {
+    writer_.hand(std::move(changed), true);
+  }
 }
 
 void settings_store::flush() {

@@ -54,7 +54,8 @@ std::vector<installed_file> check_install(const fs::path& folder) {
   std::size_t count = 0;
   if (!(lines >> heading >> count) || heading != "files") throw damaged_asset(manifest);
   std::vector<installed_file> files;
-  for (installed_file file; lines >> file.size;) {
+  for (std::uintmax_t built = 0; lines >> built;) {
+    installed_file file{.path = {}, .size = built};
     std::string sum;
     std::string name;
     if (!(lines >> sum) || sum.size() != 16 || lines.get() != ' ' || !std::getline(lines, name) ||

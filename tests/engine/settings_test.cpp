@@ -161,31 +161,33 @@ TEST(settings, a_list_that_names_anything_but_a_draft_of_a_save_in_the_folder_is
       ".landing.new-1-1",
       "money.new-1-1 extra",
   };
+  // Each line as a list of now writes it, with a size and a digest, and bare, as lists were once written.
   for (const std::string& line : outside_lines) {
-    SCOPED_TRACE(line);
-    const temp_folder root;
-    const std::filesystem::path folder = root.path() / "saves";
-    const std::filesystem::path outside = root.path() / "outside";
-    std::filesystem::create_directories(folder);
-    std::filesystem::create_directories(outside);
-    const temp_folder& saves = root;
-    saves.write("saves/money", good_coins);
-    saves.write("saves/ach.new-1-2", new_claims);
-    saves.write("outside/victim", "theirs");
-    saves.write("outside/victim.new-1-1", new_coins);
-    saves.write("saves/notes.new-1-1", new_coins);
-    const std::string listed = line.find(' ') == line.npos ? line + ' ' + std::to_string(new_coins.size()) +
-                                                                 ' ' + hex(digest::of(new_coins))
-                                                           : line;
-    saves.write("saves/.landing", listed + "\nach.new-1-2 " + std::to_string(new_claims.size()) + ' ' +
-                                      hex(digest::of(new_claims)) + '\n');
-    settings_store store(folder, game_files());
-    EXPECT_EQ(saves.read("saves/money"), good_coins);
-    EXPECT_FALSE(std::filesystem::exists(folder / "ach"));
-    EXPECT_EQ(saves.read("outside/victim"), "theirs");
-    EXPECT_EQ(saves.read("outside/victim.new-1-1"), new_coins);
-    EXPECT_EQ(saves.read("saves/notes.new-1-1"), new_coins);
-    EXPECT_FALSE(std::filesystem::exists(folder / ".landing"));
+    for (const bool bare : {false, true}) {
+      SCOPED_TRACE(line + (bare ? ", bare" : ""));
+      const temp_folder root;
+      const std::filesystem::path folder = root.path() / "saves";
+      std::filesystem::create_directories(folder);
+      std::filesystem::create_directories(root.path() / "outside");
+      root.write("saves/money", good_coins);
+      root.write("saves/ach.new-1-2", new_claims);
+      root.write("outside/victim", "theirs");
+      root.write("outside/victim.new-1-1", new_coins);
+      root.write("saves/notes.new-1-1", new_coins);
+      const auto listed = [&](const std::string& name, const std::string& contents) {
+        return bare || name.find(' ') != name.npos
+                   ? name + '\n'
+                   : name + ' ' + std::to_string(contents.size()) + ' ' + hex(digest::of(contents)) + '\n';
+      };
+      root.write("saves/.landing", listed(line, new_coins) + listed("ach.new-1-2", new_claims));
+      settings_store store(folder, game_files());
+      EXPECT_EQ(root.read("saves/money"), good_coins);
+      EXPECT_FALSE(std::filesystem::exists(folder / "ach"));
+      EXPECT_EQ(root.read("outside/victim"), "theirs");
+      EXPECT_EQ(root.read("outside/victim.new-1-1"), new_coins);
+      EXPECT_EQ(root.read("saves/notes.new-1-1"), new_coins);
+      EXPECT_FALSE(std::filesystem::exists(folder / ".landing"));
+    }
   }
 }
 
@@ -199,7 +201,11 @@ TEST(settings, a_list_whose_drafts_are_not_as_written_is_void) {
       [](const temp_folder& folder) { folder.write("money.new-1-0", new_coins.substr(0, 9)); },
       [](const temp_folder& folder) { folder.write("money.new-1-0", "[money]\nmoneys=999999\n"); },
       [](const temp_folder& folder) { std::filesystem::create_directory(folder.path() / "money.new-1-0"); },
-      [](const temp_folder& folder) { folder.write(".landing", "money.new-1-0\nach.new-1-1\n"); },
+      // As lists were once written, without sizes and digests.
+      [](const temp_folder& folder) {
+        folder.write(".landing", "money.new-1-0\nach.new-1-1\n");
+        folder.write("money.new-1-0", std::string("\x9f\x03\xee\x10\x00\x7f", 6));
+      },
   };
   for (std::size_t spoiler = 0; spoiler < std::size(spoilers); ++spoiler) {
     SCOPED_TRACE(spoiler);

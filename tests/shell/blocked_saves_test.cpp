@@ -2,43 +2,26 @@
 #include <string>
 
 #include "common/texts.h"
-#include "support/game_test.h"
+#include "shell/saves_player.h"
 
 namespace hooplane {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr vec2 first_claim{scene_size.x / 3 - 50 + 775, 250};
-constexpr vec2 shop_button{458, 641};
-constexpr vec2 hair_card{477.67 + 193 * 2 + 92, 290};
-constexpr vec2 buy_button{200, 672};
-constexpr vec2 yes_in_shop{540, 460};
-constexpr setting_key hair_price{"image", "buyhair", "2"};
-constexpr coins hair_cost = 4500;
-constexpr coins wallet = 100'000;
-constexpr coins claim_pays = 1000;
-
 /// A folder made where a save or the list should be, before the launch. The game says which path is in the
 /// way, at the launch and in its notice, and lands every save that does not need that path; what does waits
 /// in memory and lands once the folder is gone.
-class blocked_saves : public game_test, public testing::WithParamInterface<const char*> {
+class blocked_saves : public saves_player, public testing::WithParamInterface<const char*> {
 protected:
-  void SetUp() override {
-    store_returning_player();
-    store(saved::moneys.key, wallet);
-    store(saved::score_milestones[0].reached.key, 1);
-  }
+  void SetUp() override { store_player(true); }
 
   fs::path blocked() const { return saves.path() / GetParam(); }
   bool noticed() const { return shows(cannot_save[language::english]) && shows(blocked().string()); }
 
-  void claim_first_tier() {
-    tap("rank_button");
-    step_until([&] { return state()._scroll_ach_xx == 0 && !state().achivement_y; });
-    step(21);
-    tap(first_claim);
-    step(10);
+  void claim_and_close() {
+    open_tiers();
+    claim_first_tier();
     ASSERT_EQ(state()._achivement_clear, 1);
     step(60);
     tap(one("ach_reward_ui").position + vec2{0, 170});
@@ -49,13 +32,8 @@ protected:
   }
 
   void buy_a_hairstyle() {
-    tap(shop_button);
-    step_until([&] { return state().ui_shop_can && state()._scroll_x == 0; });
-    tap(hair_card);
-    tap(buy_button);
-    step(12);
-    tap(yes_in_shop);
-    step(10);
+    choose_hairstyle();
+    buy_it();
     ASSERT_EQ(state().moneys, wallet + claim_pays - hair_cost);
   }
 };
@@ -73,7 +51,7 @@ TEST_P(blocked_saves, the_path_in_the_way_is_named_and_holds_back_only_the_saves
   step_until(scene::room_main);
   step(150);
 
-  claim_first_tier();
+  claim_and_close();
   const bool list_blocked = std::string_view(GetParam()) == ".landing";
   // The claim changes the coins and the achievements, which land together unless there is no list.
   EXPECT_EQ(stored(saved::moneys.key), list_blocked ? wallet : wallet + claim_pays);

@@ -7,23 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "support/game_test.h"
+#include "shell/saves_player.h"
 
 namespace hooplane {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr vec2 first_claim{scene_size.x / 3 - 50 + 775, 250};
-constexpr vec2 shop_button{458, 641};
-constexpr vec2 hair_card{477.67 + 193 * 2 + 92, 290};
-constexpr vec2 buy_button{200, 672};
-constexpr vec2 yes_in_shop{540, 460};
 constexpr vec2 option_button{1205, 80};
 constexpr vec2 sound_switch{740, 390};
-constexpr setting_key hair_price{"image", "buyhair", "2"};
-constexpr coins hair_cost = 4500;
-constexpr coins wallet = 100'000;
 
 using folder_state = std::map<std::string, std::string>;
 
@@ -154,16 +146,11 @@ void write_folder(const fs::path& folder, const folder_state& state) {
 
 /// Records the calls by which one step's save reaches the disk, through the game's own writer, and starts a
 /// game on every folder that a power cut at any moment of it may leave.
-class power_cut : public game_test {
+class power_cut : public saves_player {
 protected:
   void SetUp() override {
-    store_returning_player();
-    store(saved::moneys.key, wallet);
-    store(saved::score_milestones[0].reached.key, 1);
-    launch_to_title();
-    tap({640, 600});
-    step_until(scene::room_main);
-    step(150);
+    store_player(true);
+    to_menu();
   }
 
   /// `look` sees each game, told whether the cut came after the whole save was done.
@@ -198,18 +185,15 @@ protected:
 };
 
 TEST_F(power_cut, a_claimed_tier_is_paid_exactly_once_whatever_a_cut_leaves) {
-  tap("rank_button");
-  step_until([&] { return state()._scroll_ach_xx == 0 && !state().achivement_y; });
-  step(21);
+  open_tiers();
   cut_everywhere(
       [&] {
-        tap(first_claim);
-        step(10);
+        claim_first_tier();
         ASSERT_EQ(state()._achivement_clear, 1);
       },
       [&](application& restarted, bool all_done) {
         const int claimed = restarted.saves().integer(saved::tiers_claimed.key, 0, 0, 27);
-        EXPECT_EQ(restarted.state().moneys, wallet + 1000 * claimed);
+        EXPECT_EQ(restarted.state().moneys, wallet + claim_pays * claimed);
         EXPECT_LE(claimed, 1);
         if (all_done) {
           EXPECT_EQ(claimed, 1) << "a save that is done stays";
@@ -218,15 +202,10 @@ TEST_F(power_cut, a_claimed_tier_is_paid_exactly_once_whatever_a_cut_leaves) {
 }
 
 TEST_F(power_cut, a_purchase_is_paid_and_owned_or_neither_whatever_a_cut_leaves) {
-  tap(shop_button);
-  step_until([&] { return state().ui_shop_can && state()._scroll_x == 0; });
-  tap(hair_card);
-  tap(buy_button);
-  step(12);
+  choose_hairstyle();
   cut_everywhere(
       [&] {
-        tap(yes_in_shop);
-        step(10);
+        buy_it();
         ASSERT_EQ(state().moneys, wallet - hair_cost);
       },
       [&](application& restarted, bool all_done) {

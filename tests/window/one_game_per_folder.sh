@@ -32,15 +32,6 @@ click() {
   xdotool mousemove --window "$window" "$1" "$2" click 1
   sleep "$3"
 }
-# wait_for SECONDS COMMAND...: whether COMMAND succeeds within SECONDS, tried every tenth of a second.
-wait_for() {
-  local patience=$(($1 * 10))
-  shift
-  until "$@"; do
-    ((patience-- > 0)) || return 1
-    sleep 0.1
-  done
-}
 # The title's start button, through the maker's logo, until the menu starts and saves the mode it is in.
 tries=60
 until grep -qx 'mode=0' "$saves/score" 2>/dev/null; do

@@ -28,16 +28,6 @@ fresh_saves() {
   printf '[review]\nsetting=5\n' >"$work/saves/ach"
 }
 
-# wait_for SECONDS COMMAND...: whether COMMAND succeeds within SECONDS, tried every tenth of a second.
-wait_for() {
-  local patience=$(($1 * 10))
-  shift
-  until "$@"; do
-    ((patience-- > 0)) || return 1
-    sleep 0.1
-  done
-}
-
 # saved FILE LINE: the saves on disk hold the line in FILE.
 saved() { grep -qx -- "$2" "$work/saves/$1" 2>/dev/null; }
 
