@@ -34,6 +34,22 @@ std::string default_saves() {
   return folder.get();
 }
 
+/// Ends the game however the loop is left, so that what was earned is paid and saved even when a file found
+/// damaged stops it.
+struct ended_on_leaving {
+  explicit ended_on_leaving(application& game) : game(game) {}
+  ended_on_leaving(const ended_on_leaving&) = delete;
+  ended_on_leaving& operator=(const ended_on_leaving&) = delete;
+  ~ended_on_leaving() {
+    try {
+      game.end();
+    } catch (const std::exception& problem) {
+      std::cerr << "hooplane: " << problem.what() << '\n';
+    }
+  }
+  application& game;
+};
+
 int play(const launch_options& options, contents_check& contents) {
   const std::string saves = options.saves.empty() ? default_saves() : options.saves;
   // Before the window, so that a second copy stops unseen, and before anything opens the saves, which may
@@ -51,6 +67,7 @@ int play(const launch_options& options, contents_check& contents) {
                    {.saves = saves, .seed = std::random_device{}()});
   touch_router router(game.touches(), game.objects().view, local);
   pacer pace(pacer::clock::now());
+  const ended_on_leaving ending{game};
 
   bool away = false;
   while (!window.closed() && !game.ended()) {
