@@ -1,9 +1,14 @@
 #include "platform/asset_files.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <charconv>
+#include <chrono>
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "engine/digest.h"
 #include "platform/sdl.h"
@@ -91,7 +96,15 @@ std::optional<fs::path> first_damaged(const std::vector<installed_file>& files) 
 }  // namespace
 
 contents_check::contents_check(std::vector<installed_file> files)
-    : damaged_(std::async(std::launch::async, [files = std::move(files)] { return first_damaged(files); })) {}
+    : damaged_(std::async(std::launch::async, [files = std::move(files)] {
+        // The logo shows for nearly three seconds and the check takes a few hundredths: it waits until the
+        // first pictures are up, and yields to them, so that the launch takes no longer for it.
+        constexpr std::chrono::milliseconds first_pictures{500};
+        constexpr int patient = 10;
+        ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), patient);
+        std::this_thread::sleep_for(first_pictures);
+        return first_damaged(files);
+      })) {}
 
 contents_check::~contents_check() {
   if (damaged_.valid()) damaged_.wait();
