@@ -3,6 +3,7 @@
 add_subdirectory(tools/baker)
 add_subdirectory(tools/rigger)
 add_subdirectory(tools/studio)
+add_subdirectory(tools/manifest)
 
 set(HOOPLANE_ART_CACHE $ENV{HOME}/.cache/hooplane/art CACHE PATH "Baked sheets, shared between builds")
 set(HOOPLANE_SOUND_CACHE $ENV{HOME}/.cache/hooplane/sound CACHE PATH "Rendered sounds, shared between builds")
@@ -80,12 +81,12 @@ ship_font(fonts-mplus opentype/mplus/Mplus2-Bold.otf)
 ship_font(fonts-nanum truetype/nanum/NanumSquareRoundB.ttf)
 ship_font(fonts-dosis opentype/dosis/Dosis-ExtraBold.otf)
 
-# The list of every shipped file and its size, which the game checks at launch.
+# The list of every shipped file with its size and digest, which the game checks at launch.
 set(manifest ${baked_assets}/manifest)
 add_custom_command(
   OUTPUT ${manifest}
-  COMMAND ${CMAKE_COMMAND} -DFOLDER=${baked_assets} -P ${PROJECT_SOURCE_DIR}/cmake/manifest.cmake
-  DEPENDS ${PROJECT_SOURCE_DIR}/cmake/manifest.cmake ${baked_files}
+  COMMAND manifest ${baked_assets}
+  DEPENDS manifest ${baked_files}
   COMMENT "Listing the shipped files"
   VERBATIM)
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <thread>
 
+#include "common/save_notice.h"
 #include "engine/folder_lock.h"
 #include "engine/pacer.h"
 #include "engine/step_pictures.h"
@@ -34,7 +35,23 @@ std::string default_saves() {
   return folder.get();
 }
 
-int play(const launch_options& options) {
+/// Ends the game however the loop is left, so that what was earned is paid and saved even when a file found
+/// damaged stops it.
+struct ended_on_leaving {
+  explicit ended_on_leaving(application& game) : game(game) {}
+  ended_on_leaving(const ended_on_leaving&) = delete;
+  ended_on_leaving& operator=(const ended_on_leaving&) = delete;
+  ~ended_on_leaving() {
+    try {
+      game.end();
+    } catch (const std::exception& problem) {
+      std::cerr << "hooplane: " << problem.what() << '\n';
+    }
+  }
+  application& game;
+};
+
+int play(const launch_options& options, contents_check& contents) {
   const std::string saves = options.saves.empty() ? default_saves() : options.saves;
   // Before the window, so that a second copy stops unseen, and before anything opens the saves, which may
   // finish a save that a kill cut short.
@@ -54,6 +71,7 @@ int play(const launch_options& options) {
   picture_pacer pictures_due(pacer::clock::now(), window.refresh_rate());
   step_pictures pictures;
   auto next_picture = pacer::clock::now();
+  const ended_on_leaving ending{game};
 
   bool away = false;
   while (!window.closed() && !game.ended()) {
@@ -75,6 +93,8 @@ int play(const launch_options& options) {
     for (int each = 0; each < due && !game.ended(); ++each) {
       router.step(game);
       pictures.take(game.picture());
+      // The title answers touches from its next step on: by then every installed file is known to be whole.
+      if (game.room() != scene::room_start_logo) contents.wait();
     }
     // At the display's rate, each picture placed for the moment it is shown.
     if (now >= next_picture) {
@@ -84,6 +104,7 @@ int play(const launch_options& options) {
       if (local.card_showing()) {
         draw_list cover;
         local.draw(cover);
+        draw_save_notice(game, cover);
         painter.render(cover);
       }
       window.present();
@@ -132,8 +153,8 @@ int main(int argc, char** argv) try {
                           problem.get_exit_code());
   }
   options.device.online = !offline;
-  hooplane::check_install();
-  return hooplane::play(options);
+  hooplane::contents_check contents(hooplane::check_install());
+  return hooplane::play(options, contents);
 } catch (const std::exception& problem) {
   return hooplane::stop(problem.what(), {argv, std::size_t(argc)}, 1);
 }

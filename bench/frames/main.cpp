@@ -241,7 +241,7 @@ void keep_busy(game_under_test& under_test, int frame) {
 /// From launch into the first run the way a returning player goes, every step drawn: the logo, the title, the
 /// menu's Play and the mode select's Infinite. Then the late arena of the busiest frames.
 int busy_game() {
-  check_install();
+  const contents_check contents(check_install());
   game_under_test under_test;
   under_test.game.step();
   under_test.draw();

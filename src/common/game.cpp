@@ -12,7 +12,7 @@ game::game(const services& outside, navigator& screens, const game_options& opti
     : game_ref(owned_),
       owned_{.outside = outside,
              .screens = screens,
-             .saves = settings_store(options.saves),
+             .saves = settings_store(options.saves, saved::file_names()),
              .objects = world(court_physics),
              .random = generator(options.seed),
              .decor = generator(~options.seed)} {}

@@ -2,6 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "common/game_state.h"
 #include "engine/settings_store.h"
@@ -19,6 +22,13 @@ struct saved_field {
 
 /// The keys' spelling is the format of existing saves.
 namespace saved {
+
+/// Every settings file of the game: the saves touch nothing else in their folder.
+inline constexpr std::array<std::string_view, 12> files{
+    "image", "money", "ach",         "score",   "sound",           "tutorial",
+    "hell",  "news",  "stage_clear", "Present", "unity_save_time", "zeltime.ini"};
+
+inline std::vector<std::string> file_names() { return {files.begin(), files.end()}; }
 
 /// Leaves room to add to a count without overflow.
 inline constexpr int most = 2'000'000'000;

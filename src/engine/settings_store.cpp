@@ -1,16 +1,36 @@
 #include "engine/settings_store.h"
 
+#include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iostream>
-#include <vector>
+#include <sstream>
+#include <stdexcept>
+#include <utility>
 
 #include "engine/calendar.h"
 
 namespace hooplane {
+namespace {
 
-settings_store::settings_store(const std::string& folder) : path_(folder), folder_(folder) {
-  folder_.recover();
+/// Finishes a save that a stop cut short before anything reads the folder.
+save_folder recovered(const std::string& folder, const std::vector<std::string>& files,
+                      std::vector<file_draft>& held) {
+  save_folder recovering(folder, files);
+  held = recovering.recover();
+  return recovering;
+}
+
+settings_file parsed(std::string_view text) {
+  std::istringstream lines{std::string(text)};
+  return settings_file::parse(lines);
+}
+
+}  // namespace
+
+settings_store::settings_store(const std::string& folder, std::vector<std::string> files)
+    : names_(std::move(files)), folder_(folder, names_), writer_(recovered(folder, names_, unlanded_)) {
+  // A save made before a stop that could not land then is held as changed, to land with the next.
+  for (const file_draft& file : std::exchange(unlanded_, {}))
+    files_[file.name] = {parsed(file.contents), true};
 }
 
 std::optional<std::int64_t> settings_store::find(const setting_key& where, std::int64_t low,
@@ -37,33 +57,35 @@ void settings_store::write_text(const setting_key& where, std::string_view value
 
 void settings_store::end_step() {
   steps_since_retry_ = (steps_since_retry_ + 1) % steps_per_second;
-  if (!failing_ || steps_since_retry_ == 0) save();
+  std::vector<file_draft> changed = take_changes();
+  if (writer_.failing()) {
+    writer_.hand(std::move(changed), steps_since_retry_ == 0);
+  } else if (!changed.empty()) {
+    writer_.hand(std::move(changed), true);
+  }
 }
 
-void settings_store::flush() { save(); }
+void settings_store::flush() {
+  writer_.hand(take_changes(), true);
+  writer_.settle();
+}
 
 settings_store::open_file& settings_store::open(std::string_view name) {
   if (const auto known = files_.find(name); known != files_.end()) return known->second;
+  if (std::ranges::find(names_, name) == names_.end())
+    throw std::logic_error("no settings file is named " + std::string(name));
   open_file& file = files_[std::string(name)];
-  if (!path_.empty()) {
-    std::ifstream lines(folder_.source(name), std::ios::binary);
-    file.contents = settings_file::parse(lines);
-  }
+  file.contents = parsed(folder_.read(name).value_or(""));
   return file;
 }
 
-void settings_store::save() {
-  if (path_.empty()) return;
+std::vector<file_draft> settings_store::take_changes() {
   std::vector<file_draft> changed;
-  for (const auto& [name, file] : files_) {
+  for (auto& [name, file] : files_) {
     if (file.changed) changed.push_back({name, file.contents.serialise()});
+    file.changed = false;
   }
-  const std::error_code error = folder_.replace(changed);
-  if (error && !failing_)
-    std::cerr << "hooplane: cannot save in " << path_ << ": " << error.message() << '\n';
-  failing_ = static_cast<bool>(error);
-  if (error) return;
-  for (auto& [name, file] : files_) file.changed = false;
+  return changed;
 }
 
 }  // namespace hooplane

@@ -1,10 +1,17 @@
 #include "platform/window.h"
 
 #include <malloc.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <cstdlib>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace hooplane {
@@ -37,6 +44,27 @@ void refuse_unseen_driver() {
     throw std::runtime_error("found no display to open the window on");
 }
 
+/// Connects to the local X server of `display` (":0", "unix:0.1"); -1 if it is not local or takes no
+/// connection.
+int connect_to_x(std::string_view display) {
+  const std::size_t colon = display.rfind(':');
+  if (colon == display.npos || (colon != 0 && display.substr(0, colon) != "unix")) return -1;
+  const std::string_view number = display.substr(colon + 1, display.find('.', colon) - colon - 1);
+  if (number.empty() || number.find_first_not_of("0123456789") != number.npos) return -1;
+  const std::string path = "/tmp/.X11-unix/X" + std::string(number);
+  // The abstract name first, as the X libraries try it.
+  for (const bool abstract : {true, false}) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::copy(path.begin(), path.end(), address.sun_path + (abstract ? 1 : 0));
+    const int line = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + path.size() + 1);
+    if (line >= 0 && ::connect(line, reinterpret_cast<const sockaddr*>(&address), length) == 0) return line;
+    if (line >= 0) ::close(line);
+  }
+  return -1;
+}
+
 SDL_Window* open_window(bool fullscreen) {
   refuse_unseen_driver();
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -67,6 +95,23 @@ void give_dropped_sheets_back() {
 }
 
 }  // namespace
+
+bool game_window::x_server_answers() {
+  constexpr int patience_ms = 5000;
+  const char* display = std::getenv("DISPLAY");
+  const char* drivers = std::getenv("SDL_VIDEODRIVER");
+  if (!display || (drivers && !asked_for("x11"))) return true;
+  const int line = connect_to_x(display);
+  if (line < 0) return true;  // The display's own start says why.
+  // The opening of a connection, with no authorisation: any server answers it at once, if only to refuse.
+  constexpr std::array<char, 12> hello{'l', 0, 11, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  pollfd answer{.fd = line, .events = POLLIN, .revents = 0};
+  const bool answered =
+      ::write(line, hello.data(), hello.size()) == std::ssize(hello) && ::poll(&answer, 1, patience_ms) > 0;
+  ::close(line);
+  if (!answered) throw std::runtime_error("the X server at " + std::string(display) + " does not answer");
+  return true;
+}
 
 game_window::game_window(bool fullscreen)
     : window_(sdl::loading_drivers([&] { return open_window(fullscreen); })),

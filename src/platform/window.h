@@ -54,6 +54,10 @@ private:
   vec2 from_touch(float x, float y) const;
   void lift_all(std::vector<touch_event>& into);
 
+  /// Before the display is started, which would wait for ever on an X server that never answers.
+  static bool x_server_answers();
+
+  bool answered_ = x_server_answers();
   sdl::subsystem video_{SDL_INIT_VIDEO | SDL_INIT_EVENTS, "start the display"};
   sdl::window window_;
   sdl::renderer device_;

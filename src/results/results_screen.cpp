@@ -242,6 +242,13 @@ class reward_ui final : public object, public modal_panel {
 
   void on_remove() override { close_modal_after(*this, 5); }
 
+  // A game that ends before the coins are paid, even one that a damaged file stops as the results are first
+  // drawn, pays them first, so that they are saved with the rest.
+  void on_application_end() override {
+    if (money_checking == -1) give_present_and_rate();
+    if (money_checking == 0) pay();
+  }
+
   bool cleared() const { return state().alive() && played_stage(state()).has_value(); }
 
   void give_present_and_rate() {

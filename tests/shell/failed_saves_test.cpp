@@ -6,23 +6,16 @@
 #include <string>
 
 #include "common/texts.h"
-#include "support/game_test.h"
+#include "shell/saves_player.h"
 
 namespace hooplane {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr vec2 shop_button{458, 641};
-constexpr vec2 hair_card{477.67 + 193 * 2 + 92, 290};
-constexpr vec2 buy_button{200, 672};
-constexpr vec2 yes_in_shop{540, 460};
 constexpr vec2 close_button{1212, 104};
 constexpr vec2 play_button{808, 641};
 constexpr vec2 infinite_mode{400, 360};
-constexpr setting_key hair_price{"image", "buyhair", "2"};
-constexpr coins hair_cost = 4500;
-constexpr coins wallet = 100'000;
 
 enum class refusal { read_only, full_disk, folder_in_the_way };
 
@@ -72,8 +65,8 @@ private:
   static constexpr std::string_view filler = "filler";
 
   static void inject(settings_store& saves, disk_call failing, std::errc why) {
-    saves.check_disk_with([failing, why](disk_call what) {
-      return what == failing ? std::make_error_code(why) : std::error_code{};
+    saves.check_disk_with([failing, why](const disk_op& op) {
+      return op.call == failing ? std::make_error_code(why) : std::error_code{};
     });
   }
 
@@ -94,7 +87,7 @@ private:
   bool mounted_ = false;
 };
 
-class failed_saves : public game_test, public testing::WithParamInterface<refusal> {
+class failed_saves : public saves_player, public testing::WithParamInterface<refusal> {
 protected:
   bool noticed() const { return shows(cannot_save[language::english]); }
 };
@@ -102,26 +95,17 @@ protected:
 TEST_P(failed_saves, a_notice_shows_while_saving_fails_and_what_was_done_meanwhile_lands_after) {
   const refusing_folder folder(saves.path());
   if (!folder.real()) std::cerr << "no file system of its own: the disk's errors are injected\n";
-  store_returning_player();
-  store(saved::moneys.key, wallet);
-  launch_to_title();
-  tap({640, 600});
-  step_until(scene::room_main);
-  step(150);
+  store_player(false);
+  to_menu();
   ASSERT_FALSE(noticed());
 
   folder.refuse(GetParam(), game().saves());
   testing::internal::CaptureStderr();
-  tap(shop_button);
-  step_until([&] { return state().ui_shop_can && state()._scroll_x == 0; });
-  tap(hair_card);
-  tap(buy_button);
-  step(12);
-  tap(yes_in_shop);
-  step(10);
+  choose_hairstyle();
+  buy_it();
   ASSERT_EQ(state().moneys, wallet - hair_cost);
   EXPECT_TRUE(noticed()) << "over the shop";
-  // A folder in the way lets the drafts and their list land, so that a restart would finish the purchase.
+  // Where a folder stands in the way of the coins, there is nothing to read.
   if (GetParam() != refusal::folder_in_the_way) {
     EXPECT_EQ(stored(saved::moneys.key), wallet);
   }
@@ -137,7 +121,7 @@ TEST_P(failed_saves, a_notice_shows_while_saving_fails_and_what_was_done_meanwhi
   EXPECT_EQ(game().room(), scene::room_ground_play);
   EXPECT_GT(state().scores, 0) << "play goes on";
   EXPECT_TRUE(noticed()) << "over play";
-  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::StartsWith("hooplane: cannot save in "));
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::StartsWith("hooplane: cannot save "));
 
   folder.allow(GetParam(), game().saves());
   step(2 * steps_per_second);

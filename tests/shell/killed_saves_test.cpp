@@ -5,21 +5,12 @@
 #include <filesystem>
 #include <functional>
 
-#include "support/game_test.h"
+#include "shell/saves_player.h"
 
 namespace hooplane {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr vec2 first_claim{scene_size.x / 3 - 50 + 775, 250};
-constexpr vec2 shop_button{458, 641};
-constexpr vec2 hair_card{477.67 + 193 * 2 + 92, 290};
-constexpr vec2 buy_button{200, 672};
-constexpr vec2 yes_in_shop{540, 460};
-constexpr setting_key hair_price{"image", "buyhair", "2"};
-constexpr coins hair_cost = 4500;
-constexpr coins wallet = 100'000;
 
 void copy_folder(const fs::path& from, const fs::path& to) {
   for (const auto& entry : fs::directory_iterator(to)) fs::remove_all(entry.path());
@@ -28,20 +19,8 @@ void copy_folder(const fs::path& from, const fs::path& to) {
 
 /// Stops the game for good at every call by which one step's save reaches the disk, and starts it again on
 /// what each stop left behind.
-class killed_saves : public game_test {
+class killed_saves : public saves_player {
 protected:
-  void SetUp() override {
-    store_returning_player();
-    store(saved::moneys.key, wallet);
-  }
-
-  void to_menu() {
-    launch_to_title();
-    tap({640, 600});
-    step_until(scene::room_main);
-    step(150);
-  }
-
   /// Runs `act` in a child that is killed at its first, second, third... call to the disk, until one child
   /// lives through the whole save; after each, `look` sees a new game launched on the folder it left.
   /// Tells how many calls the save took.
@@ -50,16 +29,19 @@ protected:
     copy_folder(saves.path(), before.path());
     for (int call = 1;; ++call) {
       copy_folder(before.path(), saves.path());
+      // The writer's thread is idle, so that the child, which has none, starts its own.
+      game().saves().settle();
       const pid_t child = fork();
       if (child < 0) throw std::runtime_error("cannot fork");
       if (child == 0) {
         int made = 0;
-        game().saves().check_disk_with([&](disk_call /*what*/) {
+        game().saves().check_disk_with([&](const disk_op& /*op*/) {
           if (++made == call) ::raise(SIGKILL);
           return std::error_code{};
         });
         try {
           act();
+          game().saves().flush();
         } catch (...) {
           ::_exit(2);
         }
@@ -84,23 +66,19 @@ protected:
 };
 
 TEST_F(killed_saves, a_claimed_tier_is_paid_exactly_once_whenever_the_kill_comes) {
-  store(saved::score_milestones[0].reached.key, 1);
+  store_player(true);
   to_menu();
-  tap("rank_button");
-  step_until([&] { return state()._scroll_ach_xx == 0 && !state().achivement_y; });
-  step();
-  step(20);
+  open_tiers();
 
   bool paid = false;
   const int calls = kill_at_every_call(
       [&] {
-        tap(first_claim);
-        step(10);
+        claim_first_tier();
         if (state()._achivement_clear != 1) throw std::runtime_error("nothing was claimed");
       },
       [&](application& restarted) {
         const game_state& now = restarted.state();
-        EXPECT_EQ(now.moneys, wallet + 1000 * now._achivement_clear);
+        EXPECT_EQ(now.moneys, wallet + claim_pays * now._achivement_clear);
         EXPECT_LE(now._achivement_clear, 1);
         paid = now._achivement_clear == 1;
       });
@@ -109,18 +87,14 @@ TEST_F(killed_saves, a_claimed_tier_is_paid_exactly_once_whenever_the_kill_comes
 }
 
 TEST_F(killed_saves, a_purchase_is_paid_and_owned_or_neither_whenever_the_kill_comes) {
+  store_player(false);
   to_menu();
-  tap(shop_button);
-  step_until([&] { return state().ui_shop_can && state()._scroll_x == 0; });
-  tap(hair_card);
-  tap(buy_button);
-  step(12);
+  choose_hairstyle();
 
   bool owned = false;
   const int calls = kill_at_every_call(
       [&] {
-        tap(yes_in_shop);
-        step(10);
+        buy_it();
         if (state().moneys != wallet - hair_cost) throw std::runtime_error("nothing was bought");
       },
       [&](application& restarted) {

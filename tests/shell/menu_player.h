@@ -36,7 +36,8 @@ protected:
 
   /// Saves a record, as the results screen would, for the next launch to read.
   void store_clear(stage_id id, int stars) const {
-    settings_store disk(saves.path());
+    end_game();
+    settings_store disk(saves.path(), saved::file_names());
     stage_records(disk).record_clear(id, stars);
     disk.flush();
   }

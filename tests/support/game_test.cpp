@@ -1,6 +1,7 @@
 #include "support/game_test.h"
 
 #include <algorithm>
+#include <fstream>
 #include <stdexcept>
 
 #include "playtest/kind_names.h"
@@ -8,13 +9,21 @@
 namespace hooplane {
 
 void game_test::store(const setting_key& where, std::int64_t value) const {
-  settings_store disk(saves.path());
+  // A second store on the folder of a running game could finish or clear a save of the game's: the game ends
+  // first, writing what it holds, as closing its window would.
+  run_.reset();
+  settings_store disk(saves.path(), saved::file_names());
   disk.write(where, value);
   disk.flush();
 }
 
 std::optional<std::int64_t> game_test::stored(const setting_key& where) const {
-  return settings_store(saves.path()).find(where, INT64_MIN / 2, INT64_MAX / 2);
+  // Reads the file as it lies on the disk, without a store of its own, which would recover the folder.
+  if (run_) run_->game.saves().settle();
+  std::ifstream lines(saves.path() / where.file, std::ios::binary);
+  const std::optional<double> value = settings_file::parse(lines).number(where.section, where.key);
+  if (!value) return std::nullopt;
+  return static_cast<std::int64_t>(*value);
 }
 
 void game_test::store_returning_player() const {

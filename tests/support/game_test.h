@@ -19,7 +19,7 @@ namespace hooplane {
 /// A journey that does not arrive throws, which fails the test there.
 class game_test : public testing::Test {
 protected:
-  /// Writes to the saves on disk, for the next launch to find.
+  /// Writes to the saves on disk, for the next launch to find. Ends the running game first.
   void store(const setting_key& where, std::int64_t value) const;
 
   /// What is on disk now.
@@ -33,7 +33,7 @@ protected:
   void launch_to_title();
 
   /// Ends the running game as closing its window would, so that it writes what it holds.
-  void end_game() { run_.reset(); }
+  void end_game() const { run_.reset(); }
 
   playtest& run() { return *run_; }
   application& game() { return run_->game; }
@@ -74,7 +74,7 @@ protected:
   playtest_options options;
 
 private:
-  std::optional<playtest> run_;
+  mutable std::optional<playtest> run_;  ///< Ended by `store`, which only writes while no game runs.
 };
 
 }  // namespace hooplane

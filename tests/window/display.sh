@@ -46,6 +46,16 @@ on_leaving() {
   trap 'exit 143' TERM
 }
 
+# wait_for SECONDS COMMAND...: whether COMMAND succeeds within SECONDS, tried every tenth of a second.
+wait_for() {
+  local patience=$(($1 * 10))
+  shift
+  until "$@"; do
+    ((patience-- > 0)) || return 1
+    sleep 0.1
+  done
+}
+
 # start_display: starts an X server of 1280 x 720 on a free display and exports DISPLAY for it. The server
 # itself picks the number, so that tests beside each other never race for one.
 start_display() {

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# A start that cannot go on (a bad option, no display, a damaged install) says why in one line on stderr and
+# A start that cannot go on (a bad option, no display or one that never answers, a damaged install) says why in one line on stderr and
 # leaves with a non-zero status; --help and --version answer on stdout and leave with status 0.
 set -uo pipefail
 build=$1
@@ -13,7 +13,7 @@ failures=0
 expect_failure() {
   local why=$1 words=$2 status=0
   shift 2
-  timeout 20 "$@" >"$work/stdout" 2>"$work/stderr" || status=$?
+  timeout -k 5 20 "$@" >"$work/stdout" 2>"$work/stderr" || status=$?
   local lines
   lines=$(wc -l <"$work/stderr")
   if ((status == 0 || status == 124)) || [[ $lines != 1 || -s $work/stdout ]] || ! grep -q "$words" "$work/stderr"; then
@@ -48,6 +48,21 @@ without_display=(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER)
 expect_failure "no display" 'no display' "${without_display[@]}" "$game" --saves "$work/saves"
 expect_failure "a display that is not there" 'no display' env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:4095 \
   "$game" --saves "$work/saves"
+# An X server that takes the connection and never answers: the game gives up within seconds.
+mkdir -p /tmp/.X11-unix
+silent=$((5000 + RANDOM % 3000))
+while [[ -e /tmp/.X11-unix/X$silent ]]; do silent=$((silent + 1)); done
+deaf_socket=/tmp/.X11-unix/X$silent
+on_leaving 'rm -rf "$work" "$deaf_socket"'
+python3 -c 'import socket, sys, time
+server = socket.socket(socket.AF_UNIX)
+server.bind(sys.argv[1])
+server.listen()
+held = [server.accept() for _ in range(4)]' "$deaf_socket" &
+patience=100
+while [[ ! -S $deaf_socket ]] && ((patience-- > 0)); do sleep 0.1; done
+expect_failure "an X server that never answers" "X server at :$silent does not answer" \
+  env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY=:$silent "$game" --saves "$work/saves"
 expect_success "--help" "$game" --help
 expect_success "--version" "$game" --version
 
@@ -76,6 +91,18 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 sed -i 's/"pages":\[\[[0-9]\{4\}/"pages":[[9e99/' "$share/art/logo/tarvel/atlas.json"
 start_display
 expect_failure "a page of absurd size" 'damaged asset: .*art/logo/tarvel/atlas.json$' "$game" --saves "$work/saves"
+
+# A file of its built size whose bytes were damaged: the check of the contents while the logo shows finds it, and
+# the game stops before the title answers a touch.
+flipped() { python3 -c 'import sys
+bytes = bytearray(open(sys.argv[1], "rb").read())
+bytes[len(bytes) // 2] ^= 0xff
+open(sys.argv[1], "wb").write(bytes)' "$1"; }
+for file in art/results/results/1.png sounds/wv_door.ogg music/sd_opening.ogg fonts/Dosis-ExtraBold.otf; do
+  cmake --install "$build" --prefix "$prefix" >/dev/null
+  flipped "$share/$file"
+  expect_failure "a damaged $file of its built size" "damaged asset: .*$file\$" "$game" --saves "$work/saves"
+done
 
 ((failures == 0)) && echo "every failed start said why in one line and left with a non-zero status"
 exit $((failures > 0))

@@ -27,17 +27,22 @@ printf '[money]\nmoneys=100000\n' >"$saves/money"
 first=$!
 window=$(timeout 30 xdotool search --sync --name '^Hoop Lane$' | head -1)
 [[ -n $window ]] || fail "the first copy opened no window"
-sleep 5            # the maker's logo
 
 click() {
   xdotool mousemove --window "$window" "$1" "$2" click 1
   sleep "$3"
 }
-click 640 600 7    # the title's start button, then the menu's slide-in
+# The title's start button, through the maker's logo, until the menu starts and saves the mode it is in.
+tries=60
+until grep -qx 'mode=0' "$saves/score" 2>/dev/null; do
+  ((tries-- > 0)) || fail "the first copy's menu did not start"
+  click 640 600 1
+done
+click 640 300 2    # skips the menu's slide-in
 click 458 641 3    # the shop
 click 955 290 1    # the third hairstyle
 click 200 672 2    # BUY
-click 540 460 3    # Yes
+click 540 460 0    # Yes
 
 # in_wardrobe SECTION LINE: the wardrobe on disk has the line in the section.
 in_wardrobe() {
@@ -46,7 +51,7 @@ in_wardrobe() {
 }
 # owned SECTION ITEM: the item costs nothing more.
 owned() { in_wardrobe "$1" "$2=0"; }
-owned buyhair 2 || fail "the first purchase is not on disk"
+wait_for 30 owned buyhair 2 || fail "the first purchase is not on disk"
 
 listing() { (cd "$saves" && find . -type f -printf '%p %s %T@\n' | sort && cat -- *); }
 before=$(listing)

@@ -28,13 +28,15 @@ fresh_saves() {
   printf '[review]\nsetting=5\n' >"$work/saves/ach"
 }
 
-# Starts the game and waits for the title.
+# saved FILE LINE: the saves on disk hold the line in FILE.
+saved() { grep -qx -- "$2" "$work/saves/$1" 2>/dev/null; }
+
+# Starts the game and waits for its window.
 start_game() {
   (cd / && exec "$work/prefix/bin/hooplane" --saves "$work/saves" 2>>"$work/stderr") &
   game=$!
   window=$(timeout 30 xdotool search --sync --name '^Hoop Lane$' | head -1)
   [[ -n $window ]] || fail "no window"
-  sleep 5
 }
 
 # click X Y [SECONDS]: a left click at the point of the window, then a wait.
@@ -48,8 +50,18 @@ press_escape() {
   sleep "${1:-1}"
 }
 
+# Clicks the title's start button, through the logo, which takes no touches, until the menu starts and saves the
+# mode it is in; skips the menu's intro, and waits until the menu answers: its sound switch, turned and turned
+# back, is saved each time.
 enter_menu() {
-  click 640 600 6  # The title's start button; the menu's intro then plays out.
+  local tries=60
+  until saved score 'mode=0'; do
+    ((tries-- > 0)) || fail "the menu did not start"
+    click 640 600
+  done
+  click 640 300 0
+  menu_sound_switch
+  menu_sound_switch
 }
 
 start_infinite_run() {
@@ -71,9 +83,16 @@ quit_game() {
 
 saved_sound() { cat "$work/saves/sound" 2>/dev/null || true; }
 
-# Opens the option panel, turns its sound switch and closes it again.
+# Opens the option panel, turns its sound switch and closes it again, until the switch is saved.
 menu_sound_switch() {
-  click 1205 80  # The option button.
-  click 740 390
-  click 890 110 2
+  local before tries=10
+  before=$(saved_sound)
+  until [[ $(saved_sound) != "$before" ]]; do
+    ((tries-- > 0)) || fail "the menu did not answer: its sound switch was not saved"
+    click 1205 80 # The option button.
+    click 740 390 0
+    wait_for 5 eval '[[ $(saved_sound) != "$before" ]]' || true
+    click 890 110 0
+  done
+  sleep 1 # The panel closes.
 }

@@ -54,7 +54,7 @@ bool in_menu(const application& game) {
 }
 
 void write_late_saves(const std::string& folder) {
-  settings_store disk(folder);
+  settings_store disk(folder, saved::file_names());
   const auto put = [&](const auto& field, std::int64_t value) { disk.write(field.key, value); };
   put(saved::tutorial_pending, 0);
   put(saved::promo_state, static_cast<int>(promo::closed));

@@ -27,6 +27,8 @@ bool playtest::step(int count) {
       game.step();
       while (local.card_showing() && !local.video_showing()) local.close_card();
     }
+    // What a step saved is on the disk before the next, so that a script sees the files as they are.
+    game.saves().settle();
   }
   return !game.ended();
 }

@@ -23,7 +23,9 @@ std::string own_folder(const std::string& saves) {
 }  // namespace
 
 local_services::local_services(const device_info& device, const std::string& saves)
-    : tongue_(device.tongue), online_(device.online), boards_(own_folder(saves)) {
+    : tongue_(device.tongue),
+      online_(device.online),
+      boards_(own_folder(saves), {std::string(board_bests[0].file)}) {
   for (std::size_t board = 0; board < board_bests.size(); ++board) {
     if (const auto best = boards_.find(board_bests[board], 0, highest_score))
       games_.bests[board] = static_cast<int>(*best);
