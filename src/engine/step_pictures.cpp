@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <numbers>
 #include <type_traits>
 #include <unordered_map>
 
@@ -21,6 +22,10 @@ struct pose_builder {
 
   pose_builder& pixels(std::initializer_list<double> values) { return add(values, pixel_slack); }
   pose_builder& shares(std::initializer_list<double> values) { return add(values, share_slack); }
+  pose_builder& angles(std::initializer_list<double> values) {
+    for (std::size_t each = filled; each < filled + values.size(); ++each) built.angle[each] = true;
+    return add(values, share_slack);
+  }
   pose_builder& add(std::initializer_list<double> values, double slack) {
     for (const double each : values) {
       built.values[filled] = each;
@@ -30,11 +35,18 @@ struct pose_builder {
   }
 };
 
+double length(vec2 axis) { return std::hypot(axis.x, axis.y); }
+double heading(vec2 axis) { return std::atan2(axis.y, axis.x); }
+vec2 axis_of(double length, double heading) { return vec2{std::cos(heading), std::sin(heading)} * length; }
+
+// The axes by their lengths and headings: a sprite that spins steadily then changes steadily, and keeps its
+// size as it is carried on.
 std::optional<pose> pose_of(const sprite_command& command) {
   const affine& at = command.placement;
   return pose_builder{}
       .pixels({at.origin.x, at.origin.y})
-      .shares({at.x_axis.x, at.x_axis.y, at.y_axis.x, at.y_axis.y, command.alpha})
+      .shares({length(at.x_axis), length(at.y_axis), command.alpha})
+      .angles({heading(at.x_axis), heading(at.y_axis)})
       .built;
 }
 
@@ -73,8 +85,8 @@ double opacity(double alpha) { return std::clamp(alpha, 0.0, 1.0); }
 
 void place(sprite_command& command, const pose& at) {
   const auto& v = at.values;
-  command.placement = {{v[2], v[3]}, {v[4], v[5]}, {v[0], v[1]}};
-  command.alpha = opacity(v[6]);
+  command.placement = {axis_of(v[2], v[5]), axis_of(v[3], v[6]), {v[0], v[1]}};
+  command.alpha = opacity(v[4]);
 }
 
 void place(text_command& command, const pose& at) {
@@ -104,7 +116,11 @@ vec2 anchor(const pose& at) { return {at.values[0], at.values[1]}; }
 
 pose change_between(const pose& before, const pose& now) {
   pose change = now;
-  for (std::size_t i = 0; i < change.values.size(); ++i) change.values[i] -= before.values[i];
+  for (std::size_t i = 0; i < change.values.size(); ++i) {
+    change.values[i] -= before.values[i];
+    // The shorter way round.
+    if (change.angle[i]) change.values[i] = std::remainder(change.values[i], 2 * std::numbers::pi);
+  }
   return change;
 }
 

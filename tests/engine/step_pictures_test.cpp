@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "generated/sprites.h"
@@ -38,6 +39,22 @@ TEST(step_pictures, what_rolls_steadily_moves_on_between_steps) {
   EXPECT_DOUBLE_EQ(origin_of(pictures, 0, 1).x, 136);
   EXPECT_DOUBLE_EQ(origin_of(pictures, 0, 3).x, 136) << "never more than a step past the latest";
   EXPECT_NEAR(std::get<sprite_command>(pictures.placed(0, 0.5)).alpha, 0.65, 1e-9);
+  EXPECT_EQ(pictures.moving(), 1U);
+}
+
+TEST(step_pictures, what_spins_as_it_flies_keeps_its_size) {
+  // A thrown ball turns about 20 degrees a step.
+  const step_pictures pictures = run([](draw_list& out, int step) {
+    out.draw(sprite::spr_ball, {100.0 + 12 * step, 300}, {.scale = {1.5, 1.5}, .angle = 20.0 * step});
+  });
+  for (const double ahead : {0.5, 1.0}) {
+    const affine placed = std::get<sprite_command>(pictures.placed(0, ahead)).placement;
+    EXPECT_NEAR(std::hypot(placed.x_axis.x, placed.x_axis.y), 1.5, 1e-9) << ahead;
+    EXPECT_NEAR(std::hypot(placed.y_axis.x, placed.y_axis.y), 1.5, 1e-9) << ahead;
+    const double turned = degrees(std::atan2(placed.x_axis.y, placed.x_axis.x));
+    EXPECT_GT(turned, 40) << ahead;
+    EXPECT_LT(turned, 40 + 20 * ahead + 1e-9) << ahead;
+  }
   EXPECT_EQ(pictures.moving(), 1U);
 }
 
