@@ -57,9 +57,15 @@ std::optional<pose> pose_of(const text_command& command) {
       .built;
 }
 
+// By its middle and two of its sides, so that a shard that spins as it falls keeps its shape.
 std::optional<pose> pose_of(const triangle_command& command) {
   const auto& [a, b, c] = command.corners;
-  return pose_builder{}.pixels({a.x, a.y, b.x, b.y, c.x, c.y}).shares({command.alpha}).built;
+  const vec2 middle = (a + b + c) / 3;
+  return pose_builder{}
+      .pixels({middle.x, middle.y})
+      .shares({length(b - a), length(c - a), command.alpha})
+      .angles({heading(b - a), heading(c - a)})
+      .built;
 }
 
 std::optional<pose> pose_of(const clip_command& command) {
@@ -98,8 +104,11 @@ void place(text_command& command, const pose& at) {
 
 void place(triangle_command& command, const pose& at) {
   const auto& v = at.values;
-  command.corners = {vec2{v[0], v[1]}, vec2{v[2], v[3]}, vec2{v[4], v[5]}};
-  command.alpha = opacity(v[6]);
+  const vec2 ab = axis_of(v[2], v[5]);
+  const vec2 ac = axis_of(v[3], v[6]);
+  const vec2 a = vec2{v[0], v[1]} - (ab + ac) / 3;
+  command.corners = {a, a + ab, a + ac};
+  command.alpha = opacity(v[4]);
 }
 
 rect area_of(const pose& at) {

@@ -42,20 +42,38 @@ TEST(step_pictures, what_rolls_steadily_moves_on_between_steps) {
   EXPECT_EQ(pictures.moving(), 1U);
 }
 
-TEST(step_pictures, what_spins_as_it_flies_keeps_its_size) {
-  // A thrown ball turns about 20 degrees a step.
-  const step_pictures pictures = run([](draw_list& out, int step) {
+TEST(step_pictures, what_spins_as_it_flies_moves_on_and_keeps_its_size) {
+  // A thrown ball and a shard turn about 20 degrees a step about their middles as they fly.
+  const auto turned = [](vec2 corner, int step) {
+    return affine::placing({100.0 + 12 * step, 300}, {}, 20.0 * step)(corner);
+  };
+  const step_pictures ball = run([](draw_list& out, int step) {
     out.draw(sprite::spr_ball, {100.0 + 12 * step, 300}, {.scale = {1.5, 1.5}, .angle = 20.0 * step});
   });
+  const step_pictures shard = run([&](draw_list& out, int step) {
+    out.draw_triangle(
+        {.picture = sprite::spr_ball,
+         .frame = 0,
+         .corners = {turned({-20, -10}, step), turned({30, -10}, step), turned({-10, 20}, step)},
+         .texture = {vec2{0, 0}, vec2{1, 0}, vec2{0, 1}},
+         .alpha = 1});
+  });
+  EXPECT_EQ(ball.moving(), 1U);
+  EXPECT_EQ(shard.moving(), 1U);
   for (const double ahead : {0.5, 1.0}) {
-    const affine placed = std::get<sprite_command>(pictures.placed(0, ahead)).placement;
+    const affine placed = std::get<sprite_command>(ball.placed(0, ahead)).placement;
     EXPECT_NEAR(std::hypot(placed.x_axis.x, placed.x_axis.y), 1.5, 1e-9) << ahead;
     EXPECT_NEAR(std::hypot(placed.y_axis.x, placed.y_axis.y), 1.5, 1e-9) << ahead;
-    const double turned = degrees(std::atan2(placed.x_axis.y, placed.x_axis.x));
-    EXPECT_GT(turned, 40) << ahead;
-    EXPECT_LT(turned, 40 + 20 * ahead + 1e-9) << ahead;
+    EXPECT_NEAR(degrees(std::atan2(placed.x_axis.y, placed.x_axis.x)), 40 + 20 * ahead, 1e-9) << ahead;
+    EXPECT_NEAR(placed.origin.x, 124 + 12 * ahead, 1e-9) << ahead;
+
+    const auto [a, b, c] = std::get<triangle_command>(shard.placed(0, ahead)).corners;
+    const vec2 expected_a = affine::placing({124 + 12 * ahead, 300}, {}, 40 + 20 * ahead)({-20, -10});
+    EXPECT_NEAR(a.x, expected_a.x, 1e-9) << ahead;
+    EXPECT_NEAR(a.y, expected_a.y, 1e-9) << ahead;
+    EXPECT_NEAR(std::hypot(b.x - a.x, b.y - a.y), 50, 1e-9) << ahead;
+    EXPECT_NEAR(std::hypot(c.x - a.x, c.y - a.y), std::hypot(10, 30), 1e-9) << ahead;
   }
-  EXPECT_EQ(pictures.moving(), 1U);
 }
 
 TEST(step_pictures, what_jumped_stays_where_the_latest_step_put_it) {
