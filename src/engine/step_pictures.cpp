@@ -152,10 +152,11 @@ bool moves(const pose& change) {
   return std::ranges::any_of(change.values, [](double each) { return each != 0; });
 }
 
-/// Whether two items show the same thing, so that one can have moved into the other. A new frame of a
-/// flipbook, a new text or another sprite is a new thing, and jumps.
+/// Whether two items show the same thing, so that one can have moved into the other. A new text or another
+/// sprite is a new thing, and jumps. A new frame of a flipbook shows at once, but a flipbook that walks or
+/// follows what moves goes on moving: its frames do not hold it back.
 bool same_look(const sprite_command& a, const sprite_command& b) {
-  return a.picture == b.picture && a.frame == b.frame && a.mode == b.mode && a.tint == b.tint;
+  return a.picture == b.picture && a.mode == b.mode && a.tint == b.tint;
 }
 
 bool same_look(const text_command& a, const text_command& b) {

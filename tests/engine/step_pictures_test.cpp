@@ -98,10 +98,6 @@ TEST(step_pictures, what_jumped_stays_where_the_latest_step_put_it) {
        [](draw_list& out, int step) {
          out.draw(sprite::spr_ball, {200.0 * step, 600});
        }},
-      {"flipbook frame",
-       [](draw_list& out, int step) {
-         out.draw(sprite::spr_ball, {100.0 + 12 * step, 600}, {.frame = step});
-       }},
       {"another sprite",
        [](draw_list& out, int step) {
          out.draw(step < 2 ? sprite::spr_ball : sprite::spr_hurt, {100.0 + 12 * step, 600});
@@ -125,6 +121,16 @@ TEST(step_pictures, what_jumped_stays_where_the_latest_step_put_it) {
     }
     EXPECT_EQ(pictures.moving(), 0U) << what;
   }
+}
+
+TEST(step_pictures, a_flipbook_that_walks_moves_on_and_shows_its_latest_frame) {
+  // A pet's walk, or a flash that follows the catch point: a new frame each step.
+  const step_pictures pictures = run([](draw_list& out, int step) {
+    out.draw(sprite::spr_ball, {100.0 + 12 * step, 600}, {.frame = step});
+  });
+  const sprite_command placed = std::get<sprite_command>(pictures.placed(0, 0.5));
+  EXPECT_DOUBLE_EQ(placed.placement.origin.x, 130);
+  EXPECT_EQ(placed.frame, std::get<sprite_command>(pictures.latest().commands()[0]).frame);
 }
 
 TEST(step_pictures, texts_move_on_unless_they_change) {
