@@ -157,6 +157,22 @@ TEST(step_pictures, each_particle_pairs_with_itself_when_others_die) {
   EXPECT_DOUBLE_EQ(origin_of(pictures, 1, 0.5).x, 225);
 }
 
+TEST(step_pictures, a_particle_that_shows_nothing_lends_its_name_to_no_other_draw) {
+  step_pictures pictures;
+  for (int step = 0; step < 3; ++step) {
+    draw_list list;
+    list.restart(scene_bounds, 1);
+    list.begin_owner(1);
+    list.name_next(static_cast<std::uint32_t>(step));
+    list.draw(sprite::spr_ball, {300, 300}, {.alpha = 0});
+    list.begin_owner(2);
+    list.draw(sprite::spr_ball, {100.0 + 12 * step, 600});
+    pictures.take(list);
+  }
+  EXPECT_EQ(pictures.moving(), 1U);
+  EXPECT_DOUBLE_EQ(origin_of(pictures, 0, 0.5).x, 130);
+}
+
 TEST(step_pictures, an_object_that_draws_one_more_or_fewer_jumps_whole) {
   // Had the second ball been paired by order with the first, it would slide 100 px in one step.
   const step_pictures pictures = run([](draw_list& out, int step) {
