@@ -247,9 +247,20 @@ void step_pictures::take(const draw_list& latest) {
   }
 }
 
+// A view that moves settles on the scene's bounds, as a camera that zooms back does, and stops there at
+// once: carried past them, the whole picture would spring out and back.
 rect step_pictures::view(double ahead) const {
   if (!view_steady_ || ahead <= 0) return latest_.view();
-  return area_of(carried(*pose_of(latest_.view()), *view_change_, ahead));
+  const pose rest = *pose_of(scene_bounds);
+  const pose now = *pose_of(latest_.view());
+  pose at = carried(now, *view_change_, std::min(ahead, 1.0));
+  for (std::size_t edge = 0; edge < 4; ++edge) {
+    const double goal = rest.values[edge];
+    const double from = now.values[edge];
+    double& to = at.values[edge];
+    if ((from <= goal && to > goal) || (from >= goal && to < goal)) to = goal;
+  }
+  return area_of(at);
 }
 
 draw_command step_pictures::placed(std::size_t index, double ahead) const {

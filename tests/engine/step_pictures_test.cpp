@@ -133,6 +133,21 @@ TEST(step_pictures, a_flipbook_that_walks_moves_on_and_shows_its_latest_frame) {
   EXPECT_EQ(placed.frame, std::get<sprite_command>(pictures.latest().commands()[0]).frame);
 }
 
+TEST(step_pictures, a_view_moves_on_but_stops_at_the_scene_bounds) {
+  // The view of a quarter's start unfolds 40 px a step to the scene's height, and widens from the left.
+  const auto unfolding = [](int last_step) {
+    step_pictures pictures;
+    for (int step = 0; step <= last_step; ++step) {
+      draw_list list;
+      list.restart({-150.0 + 50 * step, 0, 1280, 600 + 40.0 * step}, 1);
+      pictures.take(list);
+    }
+    return pictures;
+  };
+  EXPECT_EQ(unfolding(2).view(0.5), (rect{-25, 0, 1280, 700})) << "on its way";
+  EXPECT_EQ(unfolding(3).view(0.5), scene_bounds) << "arrived";
+}
+
 TEST(step_pictures, texts_move_on_unless_they_change) {
   static const font face{"f.ttf", 20};
   const auto at = [](const step_pictures& pictures) {
