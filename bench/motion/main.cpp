@@ -39,9 +39,12 @@ struct presentation {
   std::vector<double> shown;
 };
 
-/// The lane ball rolls `speed` px a step; the display refreshes `rate` times a second. Today's loop presents
-/// the latest step's picture; the new one places it for the refresh through `step_pictures`.
-presentation present(double speed, int rate, bool placed) {
+/// How a picture at a refresh shows the lane ball: as the latest step drew it (the old loop), at a moment
+/// between the last two steps, or carried on past the latest through `step_pictures` (the loop of the game).
+enum class showing { latest, between, carried };
+
+/// The lane ball rolls `speed` px a step; the display refreshes `rate` times a second.
+presentation present(double speed, int rate, showing loop) {
   const clock_type::time_point start{};
   pacer pace(start);
   step_pictures pictures;
@@ -56,9 +59,13 @@ presentation present(double speed, int rate, bool placed) {
       list.draw(sprite::spr_ball, {speed * steps, lane_y});
       pictures.take(list);
     }
-    const draw_command shown = placed ? pictures.placed(0, pace.ahead(now)) : pictures.latest().commands()[0];
+    const double latest = std::get<sprite_command>(pictures.latest().commands()[0]).placement.origin.x;
+    const double ahead = pace.ahead(now);
+    double shown = latest;
+    if (loop == showing::between) shown = latest - speed * (1 - ahead);
+    if (loop == showing::carried) shown = std::get<sprite_command>(pictures.placed(0, ahead)).placement.origin.x;
     seen.times.push_back(seconds(now - start).count());
-    seen.shown.push_back(std::get<sprite_command>(shown).placement.origin.x);
+    seen.shown.push_back(shown);
   }
   return seen;
 }
@@ -86,14 +93,17 @@ evenness evenness_of(const presentation& seen, double speed) {
 }
 
 /// A release at a random moment is judged by the first step that runs after it, in its end step, after the
-/// ball has rolled in that step: where that step draws it. What the player saw is the picture on screen at
-/// the moment of the release.
+/// ball has rolled in that step: where that step draws it. A tap in a walking quarter is judged in that step
+/// before anything moves: where the step before drew it. What the player saw is the picture on screen at the
+/// moment of the touch.
+enum class judged { release, tap };
+
 struct distance {
   double mean;
   double worst;
 };
 
-distance seen_to_judged(const presentation& seen, double speed) {
+distance seen_to_judged(const presentation& seen, double speed, judged by = judged::release) {
   std::mt19937_64 random(21);
   const double step = 1.0 / steps_per_second;
   std::uniform_real_distribution<double> moment(1, simulated_seconds - 1);
@@ -103,8 +113,8 @@ distance seen_to_judged(const presentation& seen, double speed) {
   for (int release = 0; release < releases; ++release) {
     const double at = moment(random);
     const auto picture = std::upper_bound(seen.times.begin(), seen.times.end(), at) - seen.times.begin() - 1;
-    const double judged = speed * std::ceil(at / step);
-    const double apart = std::abs(seen.shown[static_cast<std::size_t>(picture)] - judged);
+    const double steps_run = std::ceil(at / step) - (by == judged::tap ? 1 : 0);
+    const double apart = std::abs(seen.shown[static_cast<std::size_t>(picture)] - speed * steps_run);
     sum += apart;
     worst = std::max(worst, apart);
   }
@@ -230,8 +240,8 @@ int measure() {
   std::cout << "|---|---|---|---|---|---|\n";
   for (const double speed : {12.0, 30.0}) {
     for (const int rate : {60, 144}) {
-      const presentation old = present(speed, rate, false);
-      const presentation ours = present(speed, rate, true);
+      const presentation old = present(speed, rate, showing::latest);
+      const presentation ours = present(speed, rate, showing::carried);
       const evenness a = evenness_of(old, speed);
       const evenness b = evenness_of(ours, speed);
       const distance x = seen_to_judged(old, speed);
@@ -240,6 +250,24 @@ int measure() {
                 << percent(b.repeats) << " | " << fixed(a.error_sd) << " / " << fixed(b.error_sd) << " | "
                 << fixed(a.error_range) << " / " << fixed(b.error_range) << " | " << fixed(x.mean) << " / "
                 << fixed(y.mean) << " | " << fixed(x.worst) << " / " << fixed(y.worst) << " |\n";
+    }
+  }
+  std::cout << "\nThe seen-to-judged distance, mean / worst in px, for each way of placing the pictures: as the latest "
+               "step\ndrew them (the old loop), at the moment between the last two steps, and carried on past the "
+               "latest (the\nloop of the game). A tap in a walking quarter is judged before the step moves "
+               "anything.\n\n"
+               "| lane ball, display | release, old | between | carried | tap, old | between | carried |\n"
+               "|---|---|---|---|---|---|---|\n";
+  for (const double speed : {12.0, 30.0}) {
+    for (const int rate : {60, 144}) {
+      std::cout << "| " << fixed(speed, 0) << " px a step, " << rate << " Hz |";
+      for (const judged by : {judged::release, judged::tap}) {
+        for (const showing loop : {showing::latest, showing::between, showing::carried}) {
+          const distance apart = seen_to_judged(present(speed, rate, loop), speed, by);
+          std::cout << ' ' << fixed(apart.mean) << " / " << fixed(apart.worst) << " |";
+        }
+      }
+      std::cout << '\n';
     }
   }
   check_install();

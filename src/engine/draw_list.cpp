@@ -22,7 +22,7 @@ void draw_list::draw(sprite picture, vec2 at, const sprite_style& style) {
 }
 
 void draw_list::draw(const sprite_command& command) {
-  if (command.alpha <= 0) return;
+  if (command.alpha <= 0) return name_.reset();
   sprite_command& added = add(command);
   added.frame = wrapped_frame(command.picture, command.frame);
   added.alpha = std::min(added.alpha, 1.0);
@@ -40,11 +40,13 @@ void draw_list::draw_part(sprite picture, const rect& part, vec2 at, const sprit
 }
 
 void draw_list::write(const font& face, std::string_view text, vec2 at, const text_style& style) {
-  if (shows(text, style)) add(text_command{&face, std::string(text), at, style});
+  if (!shows(text, style)) return name_.reset();
+  add(text_command{&face, std::string(text), at, style});
 }
 
 void draw_list::write(const sprite_font& face, std::string_view text, vec2 at, const text_style& style) {
-  if (shows(text, style)) add(text_command{&face, std::string(text), at, style});
+  if (!shows(text, style)) return name_.reset();
+  add(text_command{&face, std::string(text), at, style});
 }
 
 void draw_list::restart(const rect& view, std::optional<int> scene) {

@@ -151,10 +151,11 @@ public:
   void begin_owner(std::uint32_t owner) {
     owner_ = owner;
     counted_ = 0;
+    name_.reset();
   }
 
   /// Numbers the next item by the drawer's own count, for a drawer whose items come and go in any order:
-  /// each particle of a layer of them.
+  /// each particle of a layer of them. A draw that shows nothing drops the number.
   void name_next(std::uint32_t item) { name_ = item; }
 
   /// Starts a new picture of `view`, the part of the scene that fills the window, drawn by the `scene`th

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <numbers>
 #include <type_traits>
 #include <unordered_map>
 
@@ -21,6 +22,10 @@ struct pose_builder {
 
   pose_builder& pixels(std::initializer_list<double> values) { return add(values, pixel_slack); }
   pose_builder& shares(std::initializer_list<double> values) { return add(values, share_slack); }
+  pose_builder& angles(std::initializer_list<double> values) {
+    for (std::size_t each = filled; each < filled + values.size(); ++each) built.angle[each] = true;
+    return add(values, share_slack);
+  }
   pose_builder& add(std::initializer_list<double> values, double slack) {
     for (const double each : values) {
       built.values[filled] = each;
@@ -30,11 +35,18 @@ struct pose_builder {
   }
 };
 
+double length(vec2 axis) { return std::hypot(axis.x, axis.y); }
+double heading(vec2 axis) { return std::atan2(axis.y, axis.x); }
+vec2 axis_of(double length, double heading) { return vec2{std::cos(heading), std::sin(heading)} * length; }
+
+// The axes by their lengths and headings: a sprite that spins steadily then changes steadily, and keeps its
+// size as it is carried on.
 std::optional<pose> pose_of(const sprite_command& command) {
   const affine& at = command.placement;
   return pose_builder{}
       .pixels({at.origin.x, at.origin.y})
-      .shares({at.x_axis.x, at.x_axis.y, at.y_axis.x, at.y_axis.y, command.alpha})
+      .shares({length(at.x_axis), length(at.y_axis), command.alpha})
+      .angles({heading(at.x_axis), heading(at.y_axis)})
       .built;
 }
 
@@ -44,9 +56,15 @@ std::optional<pose> pose_of(const text_command& command) {
   return pose_builder{}.pixels({command.at.x, command.at.y}).shares({command.style.alpha}).built;
 }
 
+// By its middle and two of its sides, so that a shard that spins as it falls keeps its shape.
 std::optional<pose> pose_of(const triangle_command& command) {
   const auto& [a, b, c] = command.corners;
-  return pose_builder{}.pixels({a.x, a.y, b.x, b.y, c.x, c.y}).shares({command.alpha}).built;
+  const vec2 middle = (a + b + c) / 3;
+  return pose_builder{}
+      .pixels({middle.x, middle.y})
+      .shares({length(b - a), length(c - a), command.alpha})
+      .angles({heading(b - a), heading(c - a)})
+      .built;
 }
 
 std::optional<pose> pose_of(const clip_command& command) {
@@ -72,8 +90,8 @@ double opacity(double alpha) { return std::clamp(alpha, 0.0, 1.0); }
 
 void place(sprite_command& command, const pose& at) {
   const auto& v = at.values;
-  command.placement = {{v[2], v[3]}, {v[4], v[5]}, {v[0], v[1]}};
-  command.alpha = opacity(v[6]);
+  command.placement = {axis_of(v[2], v[5]), axis_of(v[3], v[6]), {v[0], v[1]}};
+  command.alpha = opacity(v[4]);
 }
 
 void place(text_command& command, const pose& at) {
@@ -84,8 +102,11 @@ void place(text_command& command, const pose& at) {
 
 void place(triangle_command& command, const pose& at) {
   const auto& v = at.values;
-  command.corners = {vec2{v[0], v[1]}, vec2{v[2], v[3]}, vec2{v[4], v[5]}};
-  command.alpha = opacity(v[6]);
+  const vec2 ab = axis_of(v[2], v[5]);
+  const vec2 ac = axis_of(v[3], v[6]);
+  const vec2 a = vec2{v[0], v[1]} - (ab + ac) / 3;
+  command.corners = {a, a + ab, a + ac};
+  command.alpha = opacity(v[4]);
 }
 
 rect area_of(const pose& at) {
@@ -102,7 +123,11 @@ vec2 anchor(const pose& at) { return {at.values[0], at.values[1]}; }
 
 pose change_between(const pose& before, const pose& now) {
   pose change = now;
-  for (std::size_t i = 0; i < change.values.size(); ++i) change.values[i] -= before.values[i];
+  for (std::size_t i = 0; i < change.values.size(); ++i) {
+    change.values[i] -= before.values[i];
+    // The shorter way round.
+    if (change.angle[i]) change.values[i] = std::remainder(change.values[i], 2 * std::numbers::pi);
+  }
   return change;
 }
 
@@ -125,10 +150,11 @@ bool moves(const pose& change) {
   return std::ranges::any_of(change.values, [](double each) { return each != 0; });
 }
 
-/// Whether two items show the same thing, so that one can have moved into the other. A new frame of a
-/// flipbook, a new text or another sprite is a new thing, and jumps.
+/// Whether two items show the same thing, so that one can have moved into the other. A new text or another
+/// sprite is a new thing, and jumps. A new frame of a flipbook shows at once, but a flipbook that walks or
+/// follows what moves goes on moving: its frames do not hold it back.
 bool same_look(const sprite_command& a, const sprite_command& b) {
-  return a.picture == b.picture && a.frame == b.frame && a.mode == b.mode && a.tint == b.tint;
+  return a.picture == b.picture && a.mode == b.mode && a.tint == b.tint;
 }
 
 bool same_look(const text_command& a, const text_command& b) {
@@ -219,9 +245,20 @@ void step_pictures::take(const draw_list& latest) {
   }
 }
 
+// A view that moves settles on the scene's bounds, as a camera that zooms back does, and stops there at
+// once: carried past them, the whole picture would spring out and back.
 rect step_pictures::view(double ahead) const {
   if (!view_steady_ || ahead <= 0) return latest_.view();
-  return area_of(carried(*pose_of(latest_.view()), *view_change_, ahead));
+  const pose rest = *pose_of(scene_bounds);
+  const pose now = *pose_of(latest_.view());
+  pose at = carried(now, *view_change_, std::min(ahead, 1.0));
+  for (std::size_t edge = 0; edge < 4; ++edge) {
+    const double goal = rest.values[edge];
+    const double from = now.values[edge];
+    double& to = at.values[edge];
+    if ((from <= goal && to > goal) || (from >= goal && to < goal)) to = goal;
+  }
+  return area_of(at);
 }
 
 draw_command step_pictures::placed(std::size_t index, double ahead) const {

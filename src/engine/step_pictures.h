@@ -36,6 +36,7 @@ public:
     std::array<double, 8> values{};
     std::array<double, 8>
         slack{};  ///< How far a step's change may stray from the step before's and still be steady.
+    std::array<bool, 8> angle{};  ///< A heading in radians, which changes the shorter way round.
   };
 
 private:

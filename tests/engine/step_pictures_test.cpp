@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "generated/sprites.h"
@@ -41,6 +42,40 @@ TEST(step_pictures, what_rolls_steadily_moves_on_between_steps) {
   EXPECT_EQ(pictures.moving(), 1U);
 }
 
+TEST(step_pictures, what_spins_as_it_flies_moves_on_and_keeps_its_size) {
+  // A thrown ball and a shard turn about 20 degrees a step about their middles as they fly.
+  const auto turned = [](vec2 corner, int step) {
+    return affine::placing({100.0 + 12 * step, 300}, {}, 20.0 * step)(corner);
+  };
+  const step_pictures ball = run([](draw_list& out, int step) {
+    out.draw(sprite::spr_ball, {100.0 + 12 * step, 300}, {.scale = {1.5, 1.5}, .angle = 20.0 * step});
+  });
+  const step_pictures shard = run([&](draw_list& out, int step) {
+    out.draw_triangle(
+        {.picture = sprite::spr_ball,
+         .frame = 0,
+         .corners = {turned({-20, -10}, step), turned({30, -10}, step), turned({-10, 20}, step)},
+         .texture = {vec2{0, 0}, vec2{1, 0}, vec2{0, 1}},
+         .alpha = 1});
+  });
+  EXPECT_EQ(ball.moving(), 1U);
+  EXPECT_EQ(shard.moving(), 1U);
+  for (const double ahead : {0.5, 1.0}) {
+    const affine placed = std::get<sprite_command>(ball.placed(0, ahead)).placement;
+    EXPECT_NEAR(std::hypot(placed.x_axis.x, placed.x_axis.y), 1.5, 1e-9) << ahead;
+    EXPECT_NEAR(std::hypot(placed.y_axis.x, placed.y_axis.y), 1.5, 1e-9) << ahead;
+    EXPECT_NEAR(degrees(std::atan2(placed.x_axis.y, placed.x_axis.x)), 40 + 20 * ahead, 1e-9) << ahead;
+    EXPECT_NEAR(placed.origin.x, 124 + 12 * ahead, 1e-9) << ahead;
+
+    const auto [a, b, c] = std::get<triangle_command>(shard.placed(0, ahead)).corners;
+    const vec2 expected_a = affine::placing({124 + 12 * ahead, 300}, {}, 40 + 20 * ahead)({-20, -10});
+    EXPECT_NEAR(a.x, expected_a.x, 1e-9) << ahead;
+    EXPECT_NEAR(a.y, expected_a.y, 1e-9) << ahead;
+    EXPECT_NEAR(std::hypot(b.x - a.x, b.y - a.y), 50, 1e-9) << ahead;
+    EXPECT_NEAR(std::hypot(c.x - a.x, c.y - a.y), std::hypot(10, 30), 1e-9) << ahead;
+  }
+}
+
 TEST(step_pictures, what_jumped_stays_where_the_latest_step_put_it) {
   const struct {
     const char* what;
@@ -62,10 +97,6 @@ TEST(step_pictures, what_jumped_stays_where_the_latest_step_put_it) {
       {"moved fast from the start",
        [](draw_list& out, int step) {
          out.draw(sprite::spr_ball, {200.0 * step, 600});
-       }},
-      {"flipbook frame",
-       [](draw_list& out, int step) {
-         out.draw(sprite::spr_ball, {100.0 + 12 * step, 600}, {.frame = step});
        }},
       {"another sprite",
        [](draw_list& out, int step) {
@@ -90,6 +121,31 @@ TEST(step_pictures, what_jumped_stays_where_the_latest_step_put_it) {
     }
     EXPECT_EQ(pictures.moving(), 0U) << what;
   }
+}
+
+TEST(step_pictures, a_flipbook_that_walks_moves_on_and_shows_its_latest_frame) {
+  // A pet's walk, or a flash that follows the catch point: a new frame each step.
+  const step_pictures pictures = run([](draw_list& out, int step) {
+    out.draw(sprite::spr_ball, {100.0 + 12 * step, 600}, {.frame = step});
+  });
+  const sprite_command placed = std::get<sprite_command>(pictures.placed(0, 0.5));
+  EXPECT_DOUBLE_EQ(placed.placement.origin.x, 130);
+  EXPECT_EQ(placed.frame, std::get<sprite_command>(pictures.latest().commands()[0]).frame);
+}
+
+TEST(step_pictures, a_view_moves_on_but_stops_at_the_scene_bounds) {
+  // The view of a quarter's start unfolds 40 px a step to the scene's height, and widens from the left.
+  const auto unfolding = [](int last_step) {
+    step_pictures pictures;
+    for (int step = 0; step <= last_step; ++step) {
+      draw_list list;
+      list.restart({-150.0 + 50 * step, 0, 1280, 600 + 40.0 * step}, 1);
+      pictures.take(list);
+    }
+    return pictures;
+  };
+  EXPECT_EQ(unfolding(2).view(0.5), (rect{-25, 0, 1280, 700})) << "on its way";
+  EXPECT_EQ(unfolding(3).view(0.5), scene_bounds) << "arrived";
 }
 
 TEST(step_pictures, texts_move_on_unless_they_change) {
@@ -121,6 +177,22 @@ TEST(step_pictures, each_particle_pairs_with_itself_when_others_die) {
   });
   EXPECT_DOUBLE_EQ(origin_of(pictures, 0, 0.5).x, 125);
   EXPECT_DOUBLE_EQ(origin_of(pictures, 1, 0.5).x, 225);
+}
+
+TEST(step_pictures, a_particle_that_shows_nothing_lends_its_name_to_no_other_draw) {
+  step_pictures pictures;
+  for (int step = 0; step < 3; ++step) {
+    draw_list list;
+    list.restart(scene_bounds, 1);
+    list.begin_owner(1);
+    list.name_next(static_cast<std::uint32_t>(step));
+    list.draw(sprite::spr_ball, {300, 300}, {.alpha = 0});
+    list.begin_owner(2);
+    list.draw(sprite::spr_ball, {100.0 + 12 * step, 600});
+    pictures.take(list);
+  }
+  EXPECT_EQ(pictures.moving(), 1U);
+  EXPECT_DOUBLE_EQ(origin_of(pictures, 0, 0.5).x, 130);
 }
 
 TEST(step_pictures, an_object_that_draws_one_more_or_fewer_jumps_whole) {
