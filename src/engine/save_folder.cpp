@@ -66,8 +66,10 @@ std::vector<file_draft> save_folder::recover() {
   if (path_.empty()) return {};
   std::vector<file_draft> held;
   if (const std::optional<std::vector<listed_draft>> entries = read_list()) {
+    // A draft that is still there must be as it was written, since it is what lands; only a draft that is
+    // gone may have landed already, and then its file must hold what it held.
     const bool whole = std::ranges::all_of(*entries, [&](const listed_draft& entry) {
-      return as_written(entry, entry.draft) || as_written(entry, landed_name(entry.draft));
+      return as_written(entry, there(entry.draft) ? entry.draft : landed_name(entry.draft));
     });
     if (whole) {
       listed_ = *entries;
@@ -173,6 +175,11 @@ bool save_folder::in_the_way(std::string_view name) const {
   return ::lstat((path_ / name).c_str(), &about) == 0 && S_ISDIR(about.st_mode);
 }
 
+bool save_folder::there(std::string_view name) const {
+  struct stat about {};
+  return ::lstat((path_ / name).c_str(), &about) == 0;
+}
+
 std::string save_folder::first_in_the_way() const {
   if (path_.empty()) return {};
   for (const std::string& file : files_) {
@@ -235,8 +242,7 @@ std::error_code save_folder::finish() {
   bool untouched = true;
   bool blocked = false;
   for (const listed_draft& entry : listed_) {
-    struct stat about {};
-    if (::lstat((path_ / entry.draft).c_str(), &about) != 0) untouched = false;
+    if (!there(entry.draft)) untouched = false;
     blocked |= in_the_way(landed_name(entry.draft));
   }
   if (blocked) {

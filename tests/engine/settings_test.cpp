@@ -221,7 +221,20 @@ TEST(settings, a_list_whose_drafts_are_not_as_written_is_void) {
   }
 }
 
-/// Only the game's own drafts go at the start: a known save's name and the draft's pattern.
+/// A file that has landed stands for its draft only while the draft is gone: a draft that is still there is
+/// renamed only as it was written, so a spoilt one never replaces the file that already holds the save.
+TEST(settings, a_spoilt_draft_never_replaces_its_file_that_has_already_landed) {
+  const temp_folder folder;
+  folder.write("money", new_coins);
+  folder.write("money.new-1-0", std::string("\x9f\x03\xee\x10\x00\x7f", 6));
+  folder.write("ach.new-1-1", new_claims);
+  write_list(folder, {{"money.new-1-0", new_coins}, {"ach.new-1-1", new_claims}});
+  settings_store store(folder.path(), game_files());
+  EXPECT_EQ(folder.read("money"), new_coins);
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "money.new-1-0"));
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / ".landing"));
+}
+
 /// One game to a folder, however the folder is reached; a folder that cannot be held is refused.
 TEST(folder_lock, a_folder_is_held_by_one_game_however_it_is_reached_or_refused) {
   const temp_folder root;
@@ -240,6 +253,7 @@ TEST(folder_lock, a_folder_is_held_by_one_game_however_it_is_reached_or_refused)
   }
 }
 
+/// Only the game's own drafts go at the start: a known save's name and the draft's pattern.
 TEST(settings, the_start_clears_the_games_drafts_and_nothing_else) {
   const temp_folder folder;
   const std::string others[] = {"notes.new",      "report.new-2024", "photo.new-1-1",
