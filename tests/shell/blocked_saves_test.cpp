@@ -9,6 +9,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr vec2 option_button{1205, 80};
+constexpr vec2 sound_switch{740, 390};
+constexpr vec2 option_close{890, 110};
+
 /// A folder made where a save or the list should be, before the launch. The game says which path is in the
 /// way, at the launch and in its notice, and lands every save that does not need that path; what does waits
 /// in memory and lands once the folder is gone.
@@ -18,6 +22,17 @@ protected:
 
   fs::path blocked() const { return saves.path() / GetParam(); }
   bool noticed() const { return shows(cannot_save[language::english]) && shows(blocked().string()); }
+
+  /// A save of one file, which needs no list.
+  void turn_the_sound_off() {
+    tap(option_button);
+    step(20);
+    tap(sound_switch);
+    step(steps_per_second + 5);
+    tap(option_close);
+    step_until([&] { return state().nothing_open(); }, 200);
+    step(30);
+  }
 
   void claim_and_close() {
     open_tiers();
@@ -51,6 +66,8 @@ TEST_P(blocked_saves, the_path_in_the_way_is_named_and_holds_back_only_the_saves
   step_until(scene::room_main);
   step(150);
 
+  turn_the_sound_off();
+  EXPECT_EQ(stored(saved::sound_gain.key), 1) << "a save that does not need the path lands";
   claim_and_close();
   const bool list_blocked = std::string_view(GetParam()) == ".landing";
   // The claim changes the coins and the achievements, which land together unless there is no list.
