@@ -19,9 +19,15 @@ cd /
 "$work/prefix/bin/hooplane" --saves "$work/saves" 2>"$work/stderr" &
 game=$!
 window=$(timeout 30 xdotool search --sync --name '^Hoop Lane$' | head -1)
-sleep 5
-xdotool mousemove --window "$window" 640 600 click 1
-sleep 6
+# The title's start button, clicked through the maker's logo, which takes no touches, until the menu starts and
+# saves the mode it is in.
+tries=60
+until grep -qx 'mode=0' "$work/saves/score" 2>/dev/null; do
+  ((tries-- > 0)) || { echo "the menu was never entered" && cat "$work/stderr"; exit 1; }
+  xdotool mousemove --window "$window" 640 600 click 1
+  sleep 1
+done
+sleep 2  # The menu slides in.
 xdotool windowfocus --sync "$window" key Escape
 sleep 2
 xdotool mousemove --window "$window" 640 655 click 1
