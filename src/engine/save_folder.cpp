@@ -66,10 +66,11 @@ std::vector<file_draft> save_folder::recover() {
   if (path_.empty()) return {};
   std::vector<file_draft> held;
   if (const std::optional<std::vector<listed_draft>> entries = read_list()) {
-    // A draft that is still there must be as it was written, since it is what lands; only a draft that is
-    // gone may have landed already, and then its file must hold what it held.
+    // A draft that is still there must be a plain file as it was written, since it is what lands; only a
+    // draft that is gone may have landed already, and then its file must hold what it held.
     const bool whole = std::ranges::all_of(*entries, [&](const listed_draft& entry) {
-      return as_written(entry, there(entry.draft) ? entry.draft : landed_name(entry.draft));
+      if (there(entry.draft)) return plain_file(entry.draft) && as_written(entry, entry.draft);
+      return as_written(entry, landed_name(entry.draft));
     });
     if (whole) {
       listed_ = *entries;
@@ -178,6 +179,11 @@ bool save_folder::in_the_way(std::string_view name) const {
 bool save_folder::there(std::string_view name) const {
   struct stat about {};
   return ::lstat((path_ / name).c_str(), &about) == 0;
+}
+
+bool save_folder::plain_file(std::string_view name) const {
+  struct stat about {};
+  return ::lstat((path_ / name).c_str(), &about) == 0 && S_ISREG(about.st_mode);
 }
 
 std::string save_folder::first_in_the_way() const {

@@ -82,6 +82,8 @@ private:
   bool known(std::string_view name) const;
   /// Whether anything stands under the name, of whatever kind.
   bool there(std::string_view name) const;
+  /// Whether a file stands under the name itself, not a link nor a folder.
+  bool plain_file(std::string_view name) const;
   bool is_own_draft(std::string_view name) const;
   std::optional<std::vector<listed_draft>> read_list() const;
   bool as_written(const listed_draft& entry, std::string_view name) const;

@@ -201,6 +201,11 @@ TEST(settings, a_list_whose_drafts_are_not_as_written_is_void) {
       [](const temp_folder& folder) { folder.write("money.new-1-0", new_coins.substr(0, 9)); },
       [](const temp_folder& folder) { folder.write("money.new-1-0", "[money]\nmoneys=999999\n"); },
       [](const temp_folder& folder) { std::filesystem::create_directory(folder.path() / "money.new-1-0"); },
+      // A link to a file that holds what the draft should.
+      [](const temp_folder& folder) {
+        folder.write("elsewhere", new_coins);
+        std::filesystem::create_symlink("elsewhere", folder.path() / "money.new-1-0");
+      },
       // As lists were once written, without sizes and digests.
       [](const temp_folder& folder) {
         folder.write(".landing", "money.new-1-0\nach.new-1-1\n");
