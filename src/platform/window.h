@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <thread>
 #include <vector>
 
@@ -22,7 +23,8 @@ class game_window {
 public:
   static constexpr int fingers = 20;
 
-  explicit game_window(bool fullscreen);
+  /// Decodes the art of the sprites that the first picture draws while the display starts.
+  explicit game_window(bool fullscreen, std::span<const sprite> first_drawn = {});
 
   /// Takes the events that have arrived.
   std::vector<touch_event> poll();
