@@ -27,6 +27,7 @@
 #include "platform/window.h"
 #include "run_start.h"
 #include "shell/application.h"
+#include "shell/start_up.h"
 #include "shooting/fever.h"
 
 namespace hooplane {
@@ -130,7 +131,7 @@ struct session_log {
 };
 
 struct game_under_test {
-  game_window window{false};
+  game_window window{false, launch_art};
   mixer speakers;
   system_clock clock;
   browser_store store;
