@@ -27,7 +27,6 @@
 #include "platform/window.h"
 #include "run_start.h"
 #include "shell/application.h"
-#include "shell/start_up.h"
 #include "shooting/fever.h"
 
 namespace hooplane {
@@ -131,7 +130,7 @@ struct session_log {
 };
 
 struct game_under_test {
-  game_window window{false, launch_art};
+  game_window window{false};
   mixer speakers;
   system_clock clock;
   browser_store store;
