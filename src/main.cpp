@@ -18,7 +18,6 @@
 #include "platform/system_services.h"
 #include "platform/window.h"
 #include "shell/application.h"
-#include "shell/start_up.h"
 
 namespace hooplane {
 namespace {
@@ -57,7 +56,7 @@ int play(const launch_options& options, contents_check& contents) {
   // Before the window, so that a second copy stops unseen, and before anything opens the saves, which may
   // finish a save that a kill cut short.
   const folder_lock claim(saves);
-  game_window window(options.fullscreen, launch_art);
+  game_window window(options.fullscreen);
   mixer speakers;
   system_clock clock;
   browser_store store;

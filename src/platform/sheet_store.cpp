@@ -33,20 +33,11 @@ constexpr int longest_side = 1 << 14;
 sheet_store::sheet_store(SDL_Renderer* device) : device_(device) {
   // Before any thread decodes, so that none of them sets the decoder up.
   IMG_Init(IMG_INIT_PNG);
-  every_atlas_ = atlases_ahead().valid() ? std::move(atlases_ahead()) : read_every_atlas();
+  every_atlas_ = read_ahead().valid() ? std::move(read_ahead()) : read_every_atlas();
 }
 
-void sheet_store::read_ahead(std::span<const sprite> first_drawn) {
-  IMG_Init(IMG_INIT_PNG);
-  if (!atlases_ahead().valid()) atlases_ahead() = read_every_atlas();
-  std::vector<std::size_t> sheets;
-  for (const sprite each : first_drawn) sheets.push_back(info(each).sheet);
-  std::ranges::sort(sheets);
-  sheets.erase(std::unique(sheets.begin(), sheets.end()), sheets.end());
-  for (const std::size_t index : sheets)
-    for (const page& each : read_atlas(index).pages)
-      if (!pages_ahead().contains(each.file))
-        pages_ahead().emplace(each.file, std::async(std::launch::async, decode, each.file));
+void sheet_store::start_reading_atlases() {
+  if (!read_ahead().valid()) read_ahead() = read_every_atlas();
 }
 
 std::future<sheet_store::every_atlas> sheet_store::read_every_atlas() {
@@ -57,14 +48,9 @@ std::future<sheet_store::every_atlas> sheet_store::read_every_atlas() {
   });
 }
 
-std::future<sheet_store::every_atlas>& sheet_store::atlases_ahead() {
+std::future<sheet_store::every_atlas>& sheet_store::read_ahead() {
   static std::future<every_atlas> reading;
   return reading;
-}
-
-std::map<std::filesystem::path, std::future<sdl::surface>>& sheet_store::pages_ahead() {
-  static std::map<std::filesystem::path, std::future<sdl::surface>> decoding;
-  return decoding;
 }
 
 void sheet_store::take_every_atlas(bool wait) {
@@ -168,12 +154,7 @@ void sheet_store::next_picture() {
 void sheet_store::start_decoding(page& wanted) {
   wanted.queued = false;
   std::erase(queue_, &wanted);
-  if (const auto ahead = pages_ahead().find(wanted.file); ahead != pages_ahead().end()) {
-    wanted.decoding = std::move(ahead->second);
-    pages_ahead().erase(ahead);
-  } else {
-    wanted.decoding = std::async(std::launch::async, decode, wanted.file);
-  }
+  wanted.decoding = std::async(std::launch::async, decode, wanted.file);
   ++decoding_;
 }
 

@@ -5,7 +5,6 @@
 #include <future>
 #include <map>
 #include <optional>
-#include <span>
 #include <vector>
 
 #include "engine/assets.h"
@@ -39,9 +38,9 @@ public:
   /// damaged art stops the launch rather than play; a picture that wants an atlas before then reads it.
   explicit sheet_store(SDL_Renderer* device);
 
-  /// Starts reading every atlas, and decoding the pages of the sheets that the sprites lie on, before there
-  /// is a store, for the next store made to take: the window's start takes long enough to hide both.
-  static void read_ahead(std::span<const sprite> first_drawn);
+  /// Starts reading every atlas before there is a store, for the next store made to take: the window's start
+  /// takes long enough to hide the reading.
+  static void start_reading_atlases();
 
   /// Takes in what a picture draws and holds, before it is drawn.
   void prepare(const draw_list& picture);
@@ -90,9 +89,8 @@ private:
   static sheet read_atlas(std::size_t index);
   using every_atlas = std::map<std::size_t, sheet>;
   static std::future<every_atlas> read_every_atlas();
-  /// What `read_ahead` began, until a store takes it.
-  static std::future<every_atlas>& atlases_ahead();
-  static std::map<std::filesystem::path, std::future<sdl::surface>>& pages_ahead();
+  /// What `start_reading_atlases` began, until a store takes it.
+  static std::future<every_atlas>& read_ahead();
   /// Keeps the atlases that the thread has read, once it is done, or stops on what it found damaged.
   void take_every_atlas(bool wait);
   void start_decoding(page& wanted);

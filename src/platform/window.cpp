@@ -49,10 +49,10 @@ bool local_x(std::string_view display) {
   return !number.empty() && number.find_first_not_of("0123456789") == number.npos;
 }
 
-SDL_Window* open_window(bool fullscreen, std::span<const sprite> first_drawn) {
+SDL_Window* open_window(bool fullscreen) {
   refuse_unseen_driver();
-  // The window and its renderer take several times as long to start as the reading and the decoding.
-  sheet_store::read_ahead(first_drawn);
+  // The window and its renderer take several times as long to start as the reading.
+  sheet_store::start_reading_atlases();
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -107,8 +107,8 @@ void game_window::display_watch::end() {
   watcher_.join();
 }
 
-game_window::game_window(bool fullscreen, std::span<const sprite> first_drawn)
-    : window_(sdl::loading_drivers([&] { return open_window(fullscreen, first_drawn); })),
+game_window::game_window(bool fullscreen)
+    : window_(sdl::loading_drivers([&] { return open_window(fullscreen); })),
       device_(sdl::loading_drivers([&] { return open_renderer(window_.get()); })),
       painter_(device_.get()) {
   watch_.end();

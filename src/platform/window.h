@@ -6,7 +6,6 @@
 #include <condition_variable>
 #include <mutex>
 #include <optional>
-#include <span>
 #include <thread>
 #include <vector>
 
@@ -23,8 +22,7 @@ class game_window {
 public:
   static constexpr int fingers = 20;
 
-  /// Decodes the art of the sprites that the first picture draws while the display starts.
-  explicit game_window(bool fullscreen, std::span<const sprite> first_drawn = {});
+  explicit game_window(bool fullscreen);
 
   /// Takes the events that have arrived.
   std::vector<touch_event> poll();

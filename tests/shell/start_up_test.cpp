@@ -4,7 +4,6 @@
 #include <string>
 
 #include "shell/offline_timer.h"
-#include "shell/start_up.h"
 #include "support/game_test.h"
 
 namespace hooplane {
@@ -27,17 +26,6 @@ TEST_F(start_up, the_logo_ignores_touches_and_gives_way_to_the_title) {
   tap(scene_centre);
   EXPECT_EQ(drawn(sprite::spr_tarvel_logo), 1);
   EXPECT_EQ(2 + step_until(scene::room_starton), 98);
-}
-
-TEST_F(start_up, the_first_picture_draws_only_the_art_that_decodes_while_the_window_starts) {
-  launch();
-  step();
-  std::vector<std::string_view> drawn;
-  for (const draw_command& command : game().picture().commands())
-    if (const auto* image = std::get_if<sprite_command>(&command)) drawn.push_back(info(image->picture).name);
-  std::vector<std::string_view> ahead;
-  for (const sprite each : launch_art) ahead.push_back(info(each).name);
-  EXPECT_THAT(drawn, testing::UnorderedElementsAreArray(ahead));
 }
 
 TEST_F(start_up, the_logo_holds_all_that_the_title_shows_first_so_it_decodes_meanwhile) {
