@@ -406,14 +406,16 @@ class black_bar final : public object {
 };
 
 /// Holds what a run shows next, so that it opens on pages already decoded: the results while the count to
-/// them runs, and the door and the arena to come through an arena's last quarter. An arena whose first
-/// quarter draws a look is held only from the count to it on, since only then does nothing else throw the
-/// dice before that look.
+/// them runs, after the health has run out or a stage's last quarter, and the door and the arena to come
+/// through an arena's last quarter. An arena whose first quarter draws a look is held only from the count to
+/// it on, since only then does nothing else throw the dice before that look.
 class what_comes_next final : public object {
   void on_draw(draw_list& out) override {
     const game_state& now = state();
     if (!now.in_run()) return;
-    if (!now.alive() && now.game_over > 0) {
+    const bool counting = now.alive() && now.quarter_timer <= 0 && now.game_over > 0;
+    const bool stage_ends = now.stage_mode() && now._quarter == now._quarter_rewards;
+    if ((!now.alive() && now.game_over > 0) || (stage_ends && counting)) {
       out.hold(sprite::spr_reward_ui);
       out.hold(sprite::spr_reward_row);
       return;
@@ -423,7 +425,6 @@ class what_comes_next final : public object {
     ++next.play_ground;
     next._quarter = 1;
     if (next.play_ground > infinite_table_arenas) {
-      const bool counting = now.alive() && now.quarter_timer <= 0 && now.game_over > 0;
       if (!counting) return;
       next.play_ground_random = next_arena_look(random(), now.hell_start);
     }
