@@ -11,6 +11,7 @@
 #include <iomanip>
 #include <iostream>
 #include <numeric>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -140,6 +141,8 @@ struct game_under_test {
                    {.saves = "", .seed = 1}};
 
   session_log* log = nullptr;  ///< Where each picture's own work goes, if anywhere.
+  /// An arena that the pictures hold besides their own, as the last quarter before it would.
+  std::optional<game_state> arena_ahead;
 
   void draw() {
     speakers.update(clock_type::now());
@@ -159,7 +162,13 @@ struct game_under_test {
     const double stepped = milliseconds_since(start);
     speakers.update(clock_type::now());
     window.painter().begin_picture();
-    window.painter().render(game.picture());
+    if (arena_ahead) {
+      draw_list with_ahead = game.picture();
+      hold_scenery(with_ahead, *arena_ahead);
+      window.painter().render(with_ahead);
+    } else {
+      window.painter().render(game.picture());
+    }
     const double own = milliseconds_since(start);
     window.present();
     if (!log) return;
@@ -187,6 +196,15 @@ struct game_under_test {
       game.state().hurt_gaze = game.state().hurt_gaze_max;
       next();
     }
+  }
+
+  /// Runs the quarter's clock out and plays on, health held up, until the next quarter or arena begins.
+  void end_quarter() {
+    game_state& state = game.state();
+    const int quarter = state._quarter;
+    state.quarter_timer = std::min(state.quarter_timer, 1);
+    for (int guard = 0; guard < 2000 && state._quarter == quarter; ++guard) play_holding(1);
+    if (state._quarter == quarter) throw std::runtime_error("the quarter did not end");
   }
 
   /// Processor time a second over `seconds` of paced play, a step at a time and a picture between.
@@ -357,15 +375,32 @@ int whole_session() {
   under_test.tap({400, 400});
   under_test.play_to(scene::room_ground_play);
   if (!state.in_run()) throw std::runtime_error("the road from the menu did not lead into a run");
-  state.play_ground = 2;
-  state._quarter = 0;
-  under_test.game.go_to(restart_scenes);
+  // Into arena 2 as a player goes: the five quarters of arena 1, each cut short, and the door to arena 2.
+  while (state.play_ground == 1) {
+    under_test.play_holding(100);
+    under_test.end_quarter();
+  }
+  if (state.play_ground != 2) throw std::runtime_error("the fifth quarter did not lead into arena 2");
   under_test.play_holding(200);
   const double run_cpu = under_test.paced_cpu(6, true);
 
-  state.play_ground = 20;
-  state._quarter = 0;
+  // The fourth quarter of arena 19 by a restart in it, its art held for a second before as arena 18's last
+  // quarter would hold it, then its fifth and arena 20 through its door, as from arena 1 to 2.
+  game_state nineteen = state;
+  nineteen.play_ground = 19;
+  nineteen.play_ground_random = 0;  // A restart draws no look: arena 19 wears the last row's.
+  under_test.arena_ahead = nineteen;
+  under_test.play_holding(steps_per_second);
+  state.play_ground = 19;
+  state._quarter = 4;
   under_test.game.go_to(restart_scenes);
+  under_test.play_holding(1);
+  under_test.arena_ahead.reset();
+  while (state.play_ground == 19) {
+    under_test.play_holding(100);
+    under_test.end_quarter();
+  }
+  if (state.play_ground != 20) throw std::runtime_error("the fifth quarter did not lead into arena 20");
   under_test.play_holding(200);
   make_it_busy(under_test);
   for (int frame = 0; frame < frames_measured; ++frame) {

@@ -23,6 +23,8 @@ void show_hell_at_once(game_ref game);
 
 /// Slides open on the new arena. Call it while the game state still names the arena just left.
 void open_door(game_ref game);
+/// Holds the panels that the door would show if it opened now.
+void hold_door(draw_list& out, const game_state& state);
 
 void remove_drifting_figures(game_ref game);
 

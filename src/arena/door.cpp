@@ -42,6 +42,15 @@ private:
 
 }  // namespace
 
+void hold_door(draw_list& out, const game_state& state) {
+  for (const auto art : {door_of_arena(state.play_ground, state.hell_start),
+                         door_of_look(state.play_ground_random, state.hell_start)}) {
+    if (!art) continue;
+    out.hold(art->backdrop, 0);
+    out.hold(art->floor, 1);
+  }
+}
+
 void open_door(game_ref game) {
   game.create<background_part>({}, game.state().play_ground, game.state().play_ground_random);
 }

@@ -164,8 +164,9 @@ private:
     out.hold(fever.left, fever_frame);
     out.hold(fever.right, fever_frame);
     out.hold(sprite::spr_light);
-    // A fever, a bang or a falling block may come in any quarter.
+    // A fever, a bang or a falling block may come in any quarter, and a night's flash may open one.
     out.hold(art_group::effects);
+    out.hold(sprite::spr_pop_up);
     out.hold(sprite::spr_fever_image);
     if (now.dangerous_stage) out.hold(sprite::spr_dangerous_target);
     if (now._quarter_stage_on && now.play_ground == 3) hold(backdrop_of(theme::night));

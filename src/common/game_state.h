@@ -167,6 +167,8 @@ struct game_state {
   bool standing_quarter() const { return _quarter > 0 && !walking_quarter(); }
   static constexpr bool two_hoop_quarter(int quarter) { return quarter == 5 || quarter == 10; }
   bool two_hoop_quarter() const { return two_hoop_quarter(_quarter); }
+  /// Whether the run goes on in the next arena after this quarter, as infinite mode does after the fifth.
+  bool last_quarter_of_arena() const { return !stage_mode() && _quarter == 5; }
 
   bool alive() const { return hurt_gaze > 0; }
   bool in_fever() const { return fever_gaze > 0; }

@@ -125,7 +125,7 @@ void basket_ball_sys::end_quarter() {
   if (!now.nothing_open() || !now.in_run() || !now.alive() || now.quarter_timer > 0) return;
   if (any<ball_parent>() || now.in_fever()) return;
 
-  const bool arena_ends = !now.stage_mode() && now._quarter == 5;
+  const bool arena_ends = now.last_quarter_of_arena();
   const bool stage_ends = now.stage_mode() && now._quarter == now._quarter_rewards;
   const int mark = arena_ends ? next_arena_mark : stage_ends ? stage_clear_mark : next_quarter_mark;
   ball_id = 0;

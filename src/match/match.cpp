@@ -50,6 +50,7 @@ void place_court(game_ref game) {
   place_deferred_rim(game);
   place_fever_clock(game);
   place_pet(game, pet_place);
+  place_what_comes_next(game);
 }
 
 void move_avatar_off_court(game_ref game) {

@@ -228,30 +228,55 @@ void apply_table_row(game_ref game, const infinite_row& row, int arena) {
   if (arena == 1 && quarter == 1) state.fever_gaze_control = 0;
 }
 
+/// What a quarter beyond the table's arenas draws, in the order that its dice are thrown.
+struct arena_quarter_dice {
+  bool danger = false;
+  std::optional<double> night_level;
+  int ball_speed = 0;
+  int pattern_speed = 0;
+  int pattern_max = 0;
+  int look = 0;             ///< Drawn in an arena's first quarter only.
+  int long_ball_meter = 0;  ///< Likewise.
+};
+
+arena_quarter_dice throw_arena_quarter(generator& dice, bool hell, int quarter) {
+  arena_quarter_dice drawn;
+  if (dice.integer(0, 5) == 3) {
+    drawn.danger = true;
+  } else if (dice.integer(0, 5) == 2) {
+    drawn.night_level = dice.pick(drawn_night_levels);
+  }
+  const drawn_pace& pace = hell ? hell_drawn_pace : normal_drawn_pace;
+  drawn.ball_speed = dice.integer(pace.speed_low, pace.speed_high);
+  if (drawn.night_level) drawn.ball_speed = dice.integer(pace.night_speed_low, pace.night_speed_high);
+  drawn.pattern_speed = dice.integer(pace.pattern_speed_low, pace.pattern_speed_high);
+  drawn.pattern_max = dice.integer(pace.pattern_max_low, pace.pattern_max_high);
+  if (quarter == 1) {
+    drawn.look = dice.integer(1, 10);
+    drawn.long_ball_meter = dice.integer(10, 20);
+  }
+  return drawn;
+}
+
 void draw_arena_quarter(game_ref game) {
   game_state& state = game.state();
   const int quarter = state._quarter;
-  generator& dice = game.random();
   target* spot = catch_point(game);
+  const arena_quarter_dice drawn = throw_arena_quarter(game.random(), state.hell_start, quarter);
 
   if (quarter == 1) ++state.fever_gaze_control;
-  if (dice.integer(0, 5) == 3) {
-    state.dangerous_stage = true;
-  } else if (dice.integer(0, 5) == 2) {
-    fall_night(game, dice.pick(drawn_night_levels), false);
-  }
+  if (drawn.danger) state.dangerous_stage = true;
+  if (drawn.night_level) fall_night(game, *drawn.night_level, false);
   if ((state.dangerous_stage || state.night_mode) && quarter == 2) put_catch_point_at_rest(game);
   if (spot != nullptr) spot->xspeed = 0;
 
-  const drawn_pace& pace = state.hell_start ? hell_drawn_pace : normal_drawn_pace;
-  state.ball_speed = dice.integer(pace.speed_low, pace.speed_high);
-  if (state.night_mode) state.ball_speed = dice.integer(pace.night_speed_low, pace.night_speed_high);
-  state.ball_patern_speed = dice.integer(pace.pattern_speed_low, pace.pattern_speed_high);
-  state.ball_patern_max = dice.integer(pace.pattern_max_low, pace.pattern_max_high);
+  state.ball_speed = drawn.ball_speed;
+  state.ball_patern_speed = drawn.pattern_speed;
+  state.ball_patern_max = drawn.pattern_max;
 
   if (quarter == 1) {
-    state.play_ground_random = dice.integer(1, 10);
-    state.long_ball_meter = dice.integer(10, 20);
+    state.play_ground_random = drawn.look;
+    state.long_ball_meter = drawn.long_ball_meter;
     if (spot != nullptr) {
       spot->set_sway(0, wide_sway.xspeed_max, wide_sway.max_minus_x, wide_sway.max_plus_x);
       spot->position = target::rest_place;
@@ -380,6 +405,34 @@ class black_bar final : public object {
   void on_draw(draw_list& out) override { out.draw(sprite::spr_black_bar, {0, 622}); }
 };
 
+/// Holds what a run shows next, so that it opens on pages already decoded: the results while the count to
+/// them runs, after the health has run out or a stage's last quarter, and the door and the arena to come
+/// through an arena's last quarter. An arena whose first quarter draws a look is held only from the count to
+/// it on, since only then does nothing else throw the dice before that look.
+class what_comes_next final : public object {
+  void on_draw(draw_list& out) override {
+    const game_state& now = state();
+    if (!now.in_run()) return;
+    const bool counting = now.alive() && now.quarter_timer <= 0 && now.game_over > 0;
+    const bool stage_ends = now.stage_mode() && now._quarter == now._quarter_rewards;
+    if ((!now.alive() && now.game_over > 0) || (stage_ends && counting)) {
+      out.hold(sprite::spr_reward_ui);
+      out.hold(sprite::spr_reward_row);
+      return;
+    }
+    if (!now.last_quarter_of_arena()) return;
+    game_state next = now;
+    ++next.play_ground;
+    next._quarter = 1;
+    if (next.play_ground > infinite_table_arenas) {
+      if (!counting) return;
+      next.play_ground_random = next_arena_look(random(), now.hell_start);
+    }
+    hold_door(out, now);
+    hold_scenery(out, next);
+  }
+};
+
 }  // namespace
 
 void start_quarter(game_ref game) {
@@ -387,6 +440,10 @@ void start_quarter(game_ref game) {
   game.create<quarter_bar>({scene_size.x, below_screen});
 }
 
+int next_arena_look(generator dice, bool hell) { return throw_arena_quarter(dice, hell, 1).look; }
+
 void place_lane(game_ref game) { game.create<black_bar>(); }
+
+void place_what_comes_next(game_ref game) { game.create<what_comes_next>(); }
 
 }  // namespace hooplane

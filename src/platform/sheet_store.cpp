@@ -33,11 +33,24 @@ constexpr int longest_side = 1 << 14;
 sheet_store::sheet_store(SDL_Renderer* device) : device_(device) {
   // Before any thread decodes, so that none of them sets the decoder up.
   IMG_Init(IMG_INIT_PNG);
-  every_atlas_ = std::async(std::launch::async, [] {
-    std::map<std::size_t, sheet> read;
+  every_atlas_ = read_ahead().valid() ? std::move(read_ahead()) : read_every_atlas();
+}
+
+void sheet_store::start_reading_atlases() {
+  if (!read_ahead().valid()) read_ahead() = read_every_atlas();
+}
+
+std::future<sheet_store::every_atlas> sheet_store::read_every_atlas() {
+  return std::async(std::launch::async, [] {
+    every_atlas read;
     for (std::size_t index = 0; index < sheet_table().size(); ++index) read.emplace(index, read_atlas(index));
     return read;
   });
+}
+
+std::future<sheet_store::every_atlas>& sheet_store::read_ahead() {
+  static std::future<every_atlas> reading;
+  return reading;
 }
 
 void sheet_store::take_every_atlas(bool wait) {

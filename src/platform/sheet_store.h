@@ -38,6 +38,10 @@ public:
   /// damaged art stops the launch rather than play; a picture that wants an atlas before then reads it.
   explicit sheet_store(SDL_Renderer* device);
 
+  /// Starts reading every atlas before there is a store, for the next store made to take: the window's start
+  /// takes long enough to hide the reading.
+  static void start_reading_atlases();
+
   /// Takes in what a picture draws and holds, before it is drawn.
   void prepare(const draw_list& picture);
 
@@ -83,6 +87,10 @@ private:
   /// Reads a sheet's atlas the first time that it is wanted, and keeps it; its pages load apart.
   sheet& atlas(std::size_t index);
   static sheet read_atlas(std::size_t index);
+  using every_atlas = std::map<std::size_t, sheet>;
+  static std::future<every_atlas> read_every_atlas();
+  /// What `start_reading_atlases` began, until a store takes it.
+  static std::future<every_atlas>& read_ahead();
   /// Keeps the atlases that the thread has read, once it is done, or stops on what it found damaged.
   void take_every_atlas(bool wait);
   void start_decoding(page& wanted);
@@ -100,7 +108,7 @@ private:
 
   SDL_Renderer* device_;
   std::map<std::size_t, sheet> sheets_;
-  std::future<std::map<std::size_t, sheet>> every_atlas_;
+  std::future<every_atlas> every_atlas_;
   std::optional<int> last_scene_;  ///< That of the last picture that had one.
   std::deque<page*> queue_;
   int decoding_ = 0;

@@ -1,14 +1,11 @@
 #include "platform/window.h"
 
 #include <malloc.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <cstddef>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
@@ -44,29 +41,18 @@ void refuse_unseen_driver() {
     throw std::runtime_error("found no display to open the window on");
 }
 
-/// Connects to the local X server of `display` (":0", "unix:0.1"); -1 if it is not local or takes no
-/// connection.
-int connect_to_x(std::string_view display) {
+/// Whether `display` (":0", "unix:0.1") names an X server on this machine.
+bool local_x(std::string_view display) {
   const std::size_t colon = display.rfind(':');
-  if (colon == display.npos || (colon != 0 && display.substr(0, colon) != "unix")) return -1;
+  if (colon == display.npos || (colon != 0 && display.substr(0, colon) != "unix")) return false;
   const std::string_view number = display.substr(colon + 1, display.find('.', colon) - colon - 1);
-  if (number.empty() || number.find_first_not_of("0123456789") != number.npos) return -1;
-  const std::string path = "/tmp/.X11-unix/X" + std::string(number);
-  // The abstract name first, as the X libraries try it.
-  for (const bool abstract : {true, false}) {
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::copy(path.begin(), path.end(), address.sun_path + (abstract ? 1 : 0));
-    const int line = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + path.size() + 1);
-    if (line >= 0 && ::connect(line, reinterpret_cast<const sockaddr*>(&address), length) == 0) return line;
-    if (line >= 0) ::close(line);
-  }
-  return -1;
+  return !number.empty() && number.find_first_not_of("0123456789") == number.npos;
 }
 
 SDL_Window* open_window(bool fullscreen) {
   refuse_unseen_driver();
+  // The window and its renderer take several times as long to start as the reading.
+  sheet_store::start_reading_atlases();
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -96,27 +82,36 @@ void give_dropped_sheets_back() {
 
 }  // namespace
 
-bool game_window::x_server_answers() {
-  constexpr int patience_ms = 5000;
+game_window::display_watch::display_watch() {
+  constexpr std::chrono::seconds patience{5};
   const char* display = std::getenv("DISPLAY");
   const char* drivers = std::getenv("SDL_VIDEODRIVER");
-  if (!display || (drivers && !asked_for("x11"))) return true;
-  const int line = connect_to_x(display);
-  if (line < 0) return true;  // The display's own start says why.
-  // The opening of a connection, with no authorisation: any server answers it at once, if only to refuse.
-  constexpr std::array<char, 12> hello{'l', 0, 11, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-  pollfd answer{.fd = line, .events = POLLIN, .revents = 0};
-  const bool answered =
-      ::write(line, hello.data(), hello.size()) == std::ssize(hello) && ::poll(&answer, 1, patience_ms) > 0;
-  ::close(line);
-  if (!answered) throw std::runtime_error("the X server at " + std::string(display) + " does not answer");
-  return true;
+  if (!display || (drivers && !asked_for("x11")) || !local_x(display)) return;
+  watcher_ = std::thread([this, patience, name = std::string(display)] {
+    std::unique_lock lock(mutex_);
+    if (started_.wait_for(lock, patience, [this] { return over_; })) return;
+    // The display's start is stuck inside the X library, which gives up on no server that takes the
+    // connection: only leaving the process ends it.
+    std::fputs(("hooplane: the X server at " + name + " does not answer\n").c_str(), stderr);
+    std::_Exit(1);
+  });
+}
+
+void game_window::display_watch::end() {
+  if (!watcher_.joinable()) return;
+  {
+    const std::scoped_lock lock(mutex_);
+    over_ = true;
+  }
+  started_.notify_one();
+  watcher_.join();
 }
 
 game_window::game_window(bool fullscreen)
     : window_(sdl::loading_drivers([&] { return open_window(fullscreen); })),
       device_(sdl::loading_drivers([&] { return open_renderer(window_.get()); })),
       painter_(device_.get()) {
+  watch_.end();
   SDL_SetWindowMinimumSize(window_.get(), opening_width / 4, opening_height / 4);
   give_dropped_sheets_back();
 }

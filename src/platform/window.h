@@ -3,7 +3,10 @@
 #include <SDL.h>
 
 #include <array>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "engine/geometry.h"
@@ -54,10 +57,25 @@ private:
   vec2 from_touch(float x, float y) const;
   void lift_all(std::vector<touch_event>& into);
 
-  /// Before the display is started, which would wait for ever on an X server that never answers.
-  static bool x_server_answers();
+  /// From before the display starts until it has: the game stops with one line if that takes more than a few
+  /// seconds, as it would for ever on an X server that takes the connection and never answers.
+  class display_watch {
+  public:
+    display_watch();
+    display_watch(const display_watch&) = delete;
+    display_watch& operator=(const display_watch&) = delete;
+    ~display_watch() { end(); }
 
-  bool answered_ = x_server_answers();
+    void end();
+
+  private:
+    std::mutex mutex_;
+    std::condition_variable started_;
+    bool over_ = false;
+    std::thread watcher_;
+  };
+
+  display_watch watch_;
   sdl::subsystem video_{SDL_INIT_VIDEO | SDL_INIT_EVENTS, "start the display"};
   sdl::window window_;
   sdl::renderer device_;

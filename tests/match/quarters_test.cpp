@@ -1,5 +1,7 @@
+#include "arena/themes.h"
 #include "match/match.h"
 #include "match/match_test.h"
+#include "platform/screenshot.h"
 #include "shooting/catch_point.h"
 
 namespace hooplane {
@@ -128,6 +130,34 @@ TEST_F(quarters, arenas_from_the_sixteenth_draw_their_look_and_difficulty) {
   step_alive_until([&] { return state().play_ground == 17; });
   EXPECT_EQ(state().fever_gaze_control, 2);
   EXPECT_LE(nights + dangers, 5);
+}
+
+TEST_F(quarters, an_arena_opens_on_the_door_and_the_scenery_that_its_last_quarter_held) {
+  // An arena whose place sets its dress, the first whose look is drawn, and one in hell mode.
+  for (const run_choice choice :
+       {run_choice{.arena = 1}, run_choice{.arena = 15}, run_choice{.hell = true, .arena = 19}}) {
+    SCOPED_TRACE(choice.arena);
+    start_run(choice);
+    wait_for_loading();
+    while (state()._quarter < 5) {
+      const int next = state()._quarter + 1;
+      end_clock();
+      step_alive_until([&] { return state()._quarter == next; });
+    }
+    // Only the last quarter's pictures: what the new arena draws must have been held in them.
+    screenshot_camera camera(screenshot_camera::backend::software);
+    step_alive_until([&] { return state().game_over == 0; });
+    end_clock();
+    const scene last = game().room();
+    step_alive_until([&] {
+      if (game().room() != last) return true;
+      camera.take(game().picture());
+      return false;
+    });
+    EXPECT_EQ(state().play_ground, choice.arena + 1);
+    EXPECT_GT(drawn(backdrop_of(dress_of(state()).backdrop).left), 0);
+    EXPECT_THAT(drawn_but_not_held(camera), testing::IsEmpty());
+  }
 }
 
 TEST_F(quarters, a_stage_plays_its_range_of_quarters_and_ends_in_the_results) {
