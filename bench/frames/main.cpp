@@ -433,6 +433,10 @@ int whole_session() {
 
 int main(int argc, char** argv) try {
   const std::string_view which = argc > 1 ? argv[1] : "";
+  // Every picture is measured by what it costs, so neither the game nor the bare window waits for the
+  // display's refresh: with vsync, a present would hold each picture to the refresh, and the first one
+  // until the next.
+  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
   if (which == "bare") return hooplane::bare_window();
   if (which == "game") return hooplane::busy_game();
   if (which == "session") return hooplane::whole_session();
