@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/draw_list.h"
 #include "engine/step_pictures.h"
@@ -37,6 +38,13 @@ private:
   void render_placed(const draw_list& list, const rect& view, Placed placed);
   /// Makes every glyph that the list's texts want before the first command runs.
   void prepare_letters(const draw_list& list);
+  /// Finds the window's pixels that each sprite's solid part covers, whatever lies under them.
+  template <class Placed>
+  void find_covers(const draw_list& list, Placed placed);
+  /// The window's clip, in pixels, for `clip` as a clip command gives it.
+  SDL_Rect window_clip(const std::optional<rect>& clip) const;
+  /// The parts of `box` that no solid part drawn after the command under way covers.
+  std::vector<SDL_Rect> uncovered(const SDL_Rect& box) const;
 
   void run(const sprite_command& command);
   void run(const text_command& command);
@@ -50,6 +58,12 @@ private:
 
   static constexpr affine to_layer_{};
 
+  /// Pixels of the window that a sprite's solid part covers, replacing whatever lay there.
+  struct cover {
+    std::size_t command;
+    SDL_Rect pixels;
+  };
+
   SDL_Renderer* device_;
   batch shapes_{device_};
   sheet_store sheets_{device_};
@@ -59,6 +73,9 @@ private:
   rect view_;
   affine to_window_;
   std::optional<rect> clip_;
+  SDL_Rect clip_pixels_{};  ///< The clip on the window, while it is the target.
+  std::vector<cover> covers_;
+  std::size_t command_ = 0;  ///< The index of the command under way.
 };
 
 }  // namespace hooplane

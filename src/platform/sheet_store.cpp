@@ -133,6 +133,10 @@ baked_frame sheet_store::frame(sprite picture, int index) {
   return {holder.texture.get(), placed.texture, placed.area, placed.ink, placed.opaque};
 }
 
+solid_part sheet_store::solid(sprite picture, int index) {
+  return atlas(info(picture).sheet).frames.at(picture).at(index).solid;
+}
+
 void sheet_store::next_picture() {
   for (auto& [index, loaded] : sheets_)
     for (page& each : loaded.pages) each.idle = true;
@@ -225,7 +229,8 @@ sheet_store::sheet sheet_store::read_atlas(std::size_t index) {
              {texels.left / width, texels.top / height, texels.right / width, texels.bottom / height},
              to_rect(entry.at("area")),
              to_rect(entry.at("ink")),
-             entry.at("opaque")});
+             entry.at("opaque"),
+             entry.contains("solid") ? solid_part(to_rect(entry.at("solid"))) : std::nullopt});
       }
       if (std::ssize(frames) != sprite_table()[id].frames) throw damaged_asset(file);
     }

@@ -22,6 +22,9 @@ struct baked_frame {
   bool opaque = false;
 };
 
+/// A part of a frame where filtering reads opaque texels alone, relative to the sprite's origin.
+using solid_part = std::optional<rect>;
+
 /// Loads a page of a sheet when a frame on it is first wanted, and keeps it while its scene lasts, so that
 /// what shows now and then in a scene never loads twice. Pages decode on threads of their own: those that a
 /// picture draws first, and those that it only holds behind them, to be put on the device a few a picture;
@@ -50,6 +53,9 @@ public:
   /// one frame.
   bool holds(sprite picture, std::optional<int> frame = {}) const;
 
+  /// The frame's solid part, known without its page.
+  solid_part solid(sprite picture, int index);
+
   /// Pages loaded since the launch, each load counted.
   int pages_loaded() const { return pages_loaded_; }
 
@@ -73,6 +79,7 @@ private:
     rect area;
     rect ink;
     bool opaque = false;
+    solid_part solid;
   };
 
   struct sheet {

@@ -18,10 +18,14 @@ constexpr int fringe = 1;
 /// Texels between neighbours on a page, which filtering reads but nothing draws.
 constexpr int gutter = 1;
 
+/// Solid parts smaller than this, in texels, are not worth what skipping what lies under them costs.
+constexpr long least_solid = 64 * 64;
+
 struct cut_frame {
   std::size_t piece;
   rect area;  ///< What the piece covers, relative to the sprite's origin.
   rect ink;
+  std::optional<rect> solid;  ///< Where filtering reads opaque texels alone, if anywhere worth it.
 };
 
 json to_json(const rect& r) { return {r.left, r.top, r.right, r.bottom}; }
@@ -88,7 +92,20 @@ private:
     const auto in_scene = [&](const region& r) {
       return rect::sized(to_scene(vec2(r.left, r.top)), to_scene.offset(vec2(r.width(), r.height())));
     };
-    return cut_frame{keep(whole.cut(kept), group), in_scene(kept), in_scene(ink)};
+    image piece = whole.cut(kept);
+    // Filtering reads the texels around a point: within a texel of the opaque rectangle's edge, a clear one
+    // may be among them. Beyond the piece's own edge lies its gutter, which repeats the edge.
+    region solid = piece.solid();
+    const region bounds = piece.bounds();
+    solid = {solid.left == bounds.left ? solid.left : solid.left + 1,
+             solid.top == bounds.top ? solid.top : solid.top + 1,
+             solid.right == bounds.right ? solid.right : solid.right - 1,
+             solid.bottom == bounds.bottom ? solid.bottom : solid.bottom - 1};
+    std::optional<rect> solid_area;
+    if (!solid.empty() && long{solid.width()} * solid.height() >= least_solid)
+      solid_area = in_scene(
+          {solid.left + kept.left, solid.top + kept.top, solid.right + kept.left, solid.bottom + kept.top});
+    return cut_frame{keep(std::move(piece), group), in_scene(kept), in_scene(ink), solid_area};
   }
 
   /// Frames of a page group that look the same share their texels.
@@ -105,11 +122,13 @@ private:
     const image& piece = pieces_[frame.piece];
     const placement& at = packed_.placements[frame.piece];
     const vec2 size(piece.bounds().width(), piece.bounds().height());
-    return {{"page", at.page},
-            {"texels", to_json(rect::sized(vec2(at.x + gutter, at.y + gutter), size))},
-            {"area", to_json(frame.area)},
-            {"ink", to_json(frame.ink)},
-            {"opaque", piece.opaque()}};
+    json described{{"page", at.page},
+                   {"texels", to_json(rect::sized(vec2(at.x + gutter, at.y + gutter), size))},
+                   {"area", to_json(frame.area)},
+                   {"ink", to_json(frame.ink)},
+                   {"opaque", piece.opaque()}};
+    if (frame.solid) described["solid"] = to_json(*frame.solid);
+    return described;
   }
 
   image compose(int page) const {

@@ -42,6 +42,8 @@ public:
   region bounds() const { return {0, 0, width_, height_}; }
   region ink() const;
   bool opaque() const;
+  /// The largest rectangle of fully opaque texels, or an empty region.
+  region solid() const;
 
   /// What lies outside this image comes out clear.
   image cut(const region& part) const;
