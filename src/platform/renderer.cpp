@@ -40,7 +40,7 @@ std::vector<corner> cut(const std::vector<corner>& shape, Depth depth) {
   return kept;
 }
 
-/// Hidden parts smaller than this, in pixels, cost more to cut away than to draw.
+/// Hidden or clear parts smaller than this, in pixels, cost more to cut away than to draw.
 constexpr int least_hidden = 32 * 32;
 /// At most this many pieces, each a call of the renderer.
 constexpr std::size_t most_pieces = 9;
@@ -157,13 +157,16 @@ void renderer::find_covers(const draw_list& list, Placed placed) {
   }
 }
 
-std::vector<SDL_Rect> renderer::uncovered(const SDL_Rect& box) const {
+std::vector<SDL_Rect> renderer::uncovered(const SDL_Rect& box, const std::optional<SDL_Rect>& clear) const {
   std::vector<SDL_Rect> pieces{box};
-  for (const cover& each : covers_) {
-    if (each.command <= command_) continue;
+  std::vector<SDL_Rect> holes;
+  if (clear) holes.push_back(*clear);
+  for (const cover& each : covers_)
+    if (each.command > command_) holes.push_back(each.pixels);
+  for (const SDL_Rect& hole : holes) {
     SDL_Rect hidden;
-    if (!SDL_IntersectRect(&box, &each.pixels, &hidden) || area_of(hidden) < least_hidden) continue;
-    std::vector<SDL_Rect> fewer = without(pieces, each.pixels);
+    if (!SDL_IntersectRect(&box, &hole, &hidden) || area_of(hidden) < least_hidden) continue;
+    std::vector<SDL_Rect> fewer = without(pieces, hole);
     if (fewer.size() > most_pieces) continue;
     pieces = std::move(fewer);
     if (pieces.empty()) break;
@@ -208,7 +211,14 @@ void renderer::run(const sprite_command& command) {
                                     placed({frame.area.left, frame.area.bottom})};
   SDL_Rect box = pixels_of(corners, false);
   if (!SDL_IntersectRect(&box, &clip_pixels_, &box)) return;
-  const std::vector<SDL_Rect> pieces = uncovered(box);
+  // Nor its own clear part, which leaves what lies under it as it was.
+  std::optional<SDL_Rect> clear;
+  if (frame.clear && command.mode == blend::normal && placed.x_axis.y == 0 && placed.y_axis.x == 0) {
+    const std::array<vec2, 2> edges{placed(frame.clear->top_left()),
+                                    placed({frame.clear->right, frame.clear->bottom})};
+    clear = pixels_of(edges, true);
+  }
+  const std::vector<SDL_Rect> pieces = uncovered(box, clear);
   if (pieces.size() == 1 && SDL_RectEquals(&pieces.front(), &box))
     return shapes_.add_quad(frame.area, placed, frame.texture, fill);
   for (const SDL_Rect& piece : pieces) {

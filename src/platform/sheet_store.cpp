@@ -130,7 +130,7 @@ baked_frame sheet_store::frame(sprite picture, int index) {
   holder.idle = false;
   holder.let_go = false;
   if (!holder.texture) bring_in(holder);
-  return {holder.texture.get(), placed.texture, placed.area, placed.ink, placed.opaque};
+  return {holder.texture.get(), placed.texture, placed.area, placed.ink, placed.opaque, placed.clear};
 }
 
 solid_part sheet_store::solid(sprite picture, int index) {
@@ -230,7 +230,8 @@ sheet_store::sheet sheet_store::read_atlas(std::size_t index) {
              to_rect(entry.at("area")),
              to_rect(entry.at("ink")),
              entry.at("opaque"),
-             entry.contains("solid") ? solid_part(to_rect(entry.at("solid"))) : std::nullopt});
+             entry.contains("solid") ? solid_part(to_rect(entry.at("solid"))) : std::nullopt,
+             entry.contains("clear") ? clear_part(to_rect(entry.at("clear"))) : std::nullopt});
       }
       if (std::ssize(frames) != sprite_table()[id].frames) throw damaged_asset(file);
     }

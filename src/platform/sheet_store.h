@@ -13,6 +13,11 @@
 
 namespace hooplane {
 
+/// A part of a frame where filtering reads opaque texels alone, or clear ones alone, relative to the sprite's
+/// origin.
+using solid_part = std::optional<rect>;
+using clear_part = std::optional<rect>;
+
 /// One frame of a sprite, trimmed to its ink.
 struct baked_frame {
   SDL_Texture* page = nullptr;  ///< None for a frame without ink.
@@ -20,10 +25,8 @@ struct baked_frame {
   rect area;                    ///< What `texture` covers, relative to the sprite's origin.
   rect ink;                     ///< The same, without the clear fringe.
   bool opaque = false;
+  clear_part clear;
 };
-
-/// A part of a frame where filtering reads opaque texels alone, relative to the sprite's origin.
-using solid_part = std::optional<rect>;
 
 /// Loads a page of a sheet when a frame on it is first wanted, and keeps it while its scene lasts, so that
 /// what shows now and then in a scene never loads twice. Pages decode on threads of their own: those that a
@@ -80,6 +83,7 @@ private:
     rect ink;
     bool opaque = false;
     solid_part solid;
+    clear_part clear;
   };
 
   struct sheet {

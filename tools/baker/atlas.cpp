@@ -18,14 +18,15 @@ constexpr int fringe = 1;
 /// Texels between neighbours on a page, which filtering reads but nothing draws.
 constexpr int gutter = 1;
 
-/// Solid parts smaller than this, in texels, are not worth what skipping what lies under them costs.
-constexpr long least_solid = 64 * 64;
+/// Solid or clear parts smaller than this, in texels, are not worth what skipping them costs.
+constexpr long least_part = 64 * 64;
 
 struct cut_frame {
   std::size_t piece;
   rect area;  ///< What the piece covers, relative to the sprite's origin.
   rect ink;
   std::optional<rect> solid;  ///< Where filtering reads opaque texels alone, if anywhere worth it.
+  std::optional<rect> clear;  ///< The same for clear texels.
 };
 
 json to_json(const rect& r) { return {r.left, r.top, r.right, r.bottom}; }
@@ -93,19 +94,21 @@ private:
       return rect::sized(to_scene(vec2(r.left, r.top)), to_scene.offset(vec2(r.width(), r.height())));
     };
     image piece = whole.cut(kept);
-    // Filtering reads the texels around a point: within a texel of the opaque rectangle's edge, a clear one
-    // may be among them. Beyond the piece's own edge lies its gutter, which repeats the edge.
-    region solid = piece.solid();
-    const region bounds = piece.bounds();
-    solid = {solid.left == bounds.left ? solid.left : solid.left + 1,
-             solid.top == bounds.top ? solid.top : solid.top + 1,
-             solid.right == bounds.right ? solid.right : solid.right - 1,
-             solid.bottom == bounds.bottom ? solid.bottom : solid.bottom - 1};
-    std::optional<rect> solid_area;
-    if (!solid.empty() && long{solid.width()} * solid.height() >= least_solid)
-      solid_area = in_scene(
-          {solid.left + kept.left, solid.top + kept.top, solid.right + kept.left, solid.bottom + kept.top});
-    return cut_frame{keep(std::move(piece), group), in_scene(kept), in_scene(ink), solid_area};
+    const auto worth = [&](region part) -> std::optional<rect> {
+      // Filtering reads the texels around a point: within a texel of the rectangle's edge, another kind may
+      // be among them. Beyond the piece's own edge lies its gutter, which repeats the edge.
+      const region bounds = piece.bounds();
+      part = {part.left == bounds.left ? part.left : part.left + 1,
+              part.top == bounds.top ? part.top : part.top + 1,
+              part.right == bounds.right ? part.right : part.right - 1,
+              part.bottom == bounds.bottom ? part.bottom : part.bottom - 1};
+      if (part.empty() || long{part.width()} * part.height() < least_part) return std::nullopt;
+      return in_scene(
+          {part.left + kept.left, part.top + kept.top, part.right + kept.left, part.bottom + kept.top});
+    };
+    const std::optional<rect> solid = worth(piece.solid());
+    const std::optional<rect> clear = worth(piece.clear());
+    return cut_frame{keep(std::move(piece), group), in_scene(kept), in_scene(ink), solid, clear};
   }
 
   /// Frames of a page group that look the same share their texels.
@@ -128,6 +131,7 @@ private:
                    {"ink", to_json(frame.ink)},
                    {"opaque", piece.opaque()}};
     if (frame.solid) described["solid"] = to_json(*frame.solid);
+    if (frame.clear) described["clear"] = to_json(*frame.clear);
     return described;
   }
 

@@ -42,15 +42,19 @@ bool image::opaque() const {
   return std::ranges::all_of(texels_, [](texel t) { return t.alpha == 255; });
 }
 
-region image::solid() const {
-  // Row by row, how many opaque texels stand in each column down to it; the largest rectangle under those
+region image::solid() const { return largest_of(255); }
+
+region image::clear() const { return largest_of(0); }
+
+region image::largest_of(std::uint8_t alpha) const {
+  // Row by row, how many such texels stand in each column down to it; the largest rectangle under those
   // heights, found with a stack of rising heights.
   std::vector<int> heights(width_ + 1, 0);
   std::vector<int> rising;
   region best;
   long best_area = 0;
   for (int y = 0; y < height_; ++y) {
-    for (int x = 0; x < width_; ++x) heights[x] = at(x, y).alpha == 255 ? heights[x] + 1 : 0;
+    for (int x = 0; x < width_; ++x) heights[x] = at(x, y).alpha == alpha ? heights[x] + 1 : 0;
     rising.clear();
     for (int x = 0; x <= width_; ++x) {
       while (!rising.empty() && heights[rising.back()] >= heights[x]) {
