@@ -99,6 +99,12 @@ std::vector<corner> cut_to(std::vector<corner> shape, const rect& texture) {
 
 }  // namespace
 
+renderer::renderer(SDL_Renderer* device) : device_(device) {
+  SDL_RendererInfo about{};
+  software_ = SDL_GetRendererInfo(device_, &about) == 0 && (about.flags & SDL_RENDERER_SOFTWARE) != 0;
+  draw_unseen_ = software_;
+}
+
 void renderer::begin_picture() {
   sheets_.next_picture();
   texts_.next_picture();
@@ -135,6 +141,7 @@ void renderer::render_placed(const draw_list& list, const rect& view, Placed pla
 template <class Placed>
 void renderer::find_covers(const draw_list& list, Placed placed) {
   covers_.clear();
+  if (draw_unseen_) return;
   std::optional<rect> clip;
   bool layered = false;
   for (std::size_t index = 0; index < list.commands().size(); ++index) {
@@ -203,7 +210,7 @@ void renderer::run(const sprite_command& command) {
     if (in_layer_) layer_->subtract(frame.area, placed, frame.texture, fill);
     return;
   }
-  if (in_layer_) return shapes_.add_quad(frame.area, placed, frame.texture, fill);
+  if (in_layer_ || draw_unseen_) return shapes_.add_quad(frame.area, placed, frame.texture, fill);
 
   // Only what no solid sprite drawn later covers: the rest would never show.
   const std::array<vec2, 4> corners{placed(frame.area.top_left()), placed({frame.area.right, frame.area.top}),

@@ -16,7 +16,7 @@ namespace hooplane {
 /// Renders draw lists with one of SDL's renderers, which it borrows. The owner presents or reads the result.
 class renderer {
 public:
-  explicit renderer(SDL_Renderer* device) : device_(device) {}
+  explicit renderer(SDL_Renderer* device);
 
   /// Clears the window to black.
   void begin_picture();
@@ -26,6 +26,11 @@ public:
 
   /// The same for the latest step's picture, carried on by `ahead` of a step, as it is shown between steps.
   void render(const step_pictures& pictures, double ahead);
+
+  /// Draws also what a solid sprite drawn later covers and what is clear, as every picture once was: the
+  /// same pixels, at a higher cost. SDL's own software renderer always does, since it blits a cut rectangle
+  /// from a source that it rounds anew.
+  void draw_unseen(bool all) { draw_unseen_ = all || software_; }
 
   letterbox screen() const;
   const sheet_store& sheets() const { return sheets_; }
@@ -76,6 +81,8 @@ private:
   SDL_Rect clip_pixels_{};  ///< The clip on the window, while it is the target.
   std::vector<cover> covers_;
   std::size_t command_ = 0;  ///< The index of the command under way.
+  bool software_ = false;
+  bool draw_unseen_ = software_;
 };
 
 }  // namespace hooplane
