@@ -7,6 +7,7 @@
 #endif
 
 #include "arena/arena.h"
+#include "engine/step_pictures.h"
 #include "generated/sprites.h"
 #include "platform/screenshot.h"
 #include "shooting/fever.h"
@@ -20,11 +21,12 @@ namespace {
 /// best renderer at hand.
 /// The graphics driver keeps a few blocks of its own set-up to the end, which the leak checker would blame on
 /// the test.
-std::vector<colour> take(screenshot_camera& camera, const draw_list& list) {
+template <class... Picture>
+std::vector<colour> take(screenshot_camera& camera, const Picture&... picture) {
 #if defined(__SANITIZE_ADDRESS__)
   __lsan_disable();
 #endif
-  std::vector<colour> pixels = camera.take(list);
+  std::vector<colour> pixels = camera.take(picture...);
 #if defined(__SANITIZE_ADDRESS__)
   __lsan_enable();
 #endif
@@ -94,6 +96,34 @@ TEST(unseen, a_sprite_over_another_draws_the_same_however_it_is_laid) {
       maybe_layered();
     }
     EXPECT_EQ(differing(take(skipping, list), drawn_whole(list)), 0) << each.what;
+  }
+}
+
+TEST(unseen, a_picture_carried_on_between_steps_draws_the_same) {
+  // The floor and the button glide steadily, fading in and growing, so that the window carries them on to
+  // fractional places, strengths and sizes past the latest step, where what they cover must be found; the
+  // backdrop under them stays.
+  const auto at_step = [](int step) {
+    draw_list list;
+    list.restart(scene_bounds, 1);
+    list.draw(sprite::spr_background_mine, {0, 0});
+    list.draw(sprite::spr_background_mine_R, {640, 0});
+    const vec2 at = vec2(500.3, 300.6) + vec2(7.37, 3.11) * step;
+    const sprite_style style{.scale = {1 + 0.013 * step, 1 + 0.013 * step}, .alpha = 0.94 + 0.02 * step};
+    list.begin_owner(1);
+    list.draw(sprite::spr_ground_mine_R, at - vec2(640, 360), style);
+    list.draw(sprite::spr_play_button, at, style);
+    return list;
+  };
+  step_pictures pictures;
+  screenshot_camera skipping(screenshot_camera::backend::best);
+  screenshot_camera whole(screenshot_camera::backend::best);
+  whole.draw_unseen();
+  for (int step = 0; step < 5; ++step) {
+    pictures.take(at_step(step));
+    for (const double ahead : {0.0, 0.29, 0.5, 0.83, 1.0})
+      EXPECT_EQ(differing(take(skipping, pictures, ahead), take(whole, pictures, ahead)), 0)
+          << "step " << step << ", " << ahead << " of a step ahead";
   }
 }
 
