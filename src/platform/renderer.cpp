@@ -90,6 +90,19 @@ std::vector<SDL_Rect> without(const std::vector<SDL_Rect>& pieces, const SDL_Rec
   return kept;
 }
 
+/// The pixels of the target within `clip`, or within `whole` for no clip, rounded to the nearest edges.
+SDL_Rect clip_on(const rect& whole, const std::optional<rect>& clip, const affine& to_target) {
+  const rect wanted = clip.value_or(whole);
+  const auto pixel_at = [&](double x, double y) {
+    const vec2 at =
+        to_target({std::clamp(x, whole.left, whole.right), std::clamp(y, whole.top, whole.bottom)});
+    return SDL_Point{static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y))};
+  };
+  const SDL_Point first = pixel_at(wanted.left, wanted.top);
+  const SDL_Point last = pixel_at(wanted.right, wanted.bottom);
+  return {first.x, first.y, last.x - first.x, last.y - first.y};
+}
+
 std::vector<corner> cut_to(std::vector<corner> shape, const rect& texture) {
   shape = cut(shape, [&](vec2 at) { return at.x - texture.left; });
   shape = cut(shape, [&](vec2 at) { return texture.right - at.x; });
@@ -158,7 +171,7 @@ void renderer::find_covers(const draw_list& list, Placed placed) {
     if (!solid) continue;
     const std::array<vec2, 2> corners{on_window(solid->top_left()), on_window({solid->right, solid->bottom})};
     SDL_Rect pixels = pixels_of(corners, true);
-    const SDL_Rect allowed = window_clip(clip);
+    const SDL_Rect allowed = clip_on(view_, clip, to_window_);
     if (SDL_IntersectRect(&pixels, &allowed, &pixels) && area_of(pixels) >= least_hidden)
       covers_.push_back({index, pixels});
   }
@@ -273,30 +286,8 @@ void renderer::run(const end_layer_command& command) {
   shapes_.add_quad(scene_bounds, to_window_, {0, 0, 1, 1}, fill);
 }
 
-SDL_Rect renderer::window_clip(const std::optional<rect>& clip) const {
-  const rect whole = view_;
-  const rect wanted = clip.value_or(whole);
-  const auto pixel_at = [&](double x, double y) {
-    const vec2 at =
-        to_window_({std::clamp(x, whole.left, whole.right), std::clamp(y, whole.top, whole.bottom)});
-    return SDL_Point{static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y))};
-  };
-  const SDL_Point first = pixel_at(wanted.left, wanted.top);
-  const SDL_Point last = pixel_at(wanted.right, wanted.bottom);
-  return {first.x, first.y, last.x - first.x, last.y - first.y};
-}
-
 void renderer::apply_clip() {
-  const rect whole = in_layer_ ? scene_bounds : view_;
-  const rect wanted = clip_.value_or(whole);
-  const auto pixel_at = [&](double x, double y) {
-    const vec2 at =
-        to_pixels()({std::clamp(x, whole.left, whole.right), std::clamp(y, whole.top, whole.bottom)});
-    return SDL_Point{static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y))};
-  };
-  const SDL_Point first = pixel_at(wanted.left, wanted.top);
-  const SDL_Point last = pixel_at(wanted.right, wanted.bottom);
-  SDL_Rect pixels{first.x, first.y, last.x - first.x, last.y - first.y};
+  SDL_Rect pixels = clip_on(in_layer_ ? scene_bounds : view_, clip_, to_pixels());
   // SDL reads an empty clip as no clip at all.
   if (SDL_RectEmpty(&pixels)) pixels = {-1, -1, 1, 1};
   if (!in_layer_) clip_pixels_ = pixels;

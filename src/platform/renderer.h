@@ -46,8 +46,6 @@ private:
   /// Finds the window's pixels that each sprite's solid part covers, whatever lies under them.
   template <class Placed>
   void find_covers(const draw_list& list, Placed placed);
-  /// The window's clip, in pixels, for `clip` as a clip command gives it.
-  SDL_Rect window_clip(const std::optional<rect>& clip) const;
   /// The parts of `box` that no solid part drawn after the command under way covers, nor `clear`.
   std::vector<SDL_Rect> uncovered(const SDL_Rect& box, const std::optional<SDL_Rect>& clear) const;
 
