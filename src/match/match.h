@@ -16,10 +16,6 @@ void place_court(game_ref game);
 /// Raises the banner, whose creation advances the quarter and sets its difficulty.
 void start_quarter(game_ref game);
 
-/// The look that the first quarter of an arena from the 16th on draws from `dice`, thrown on a copy, so that
-/// the art of the arena to come can be found before it opens.
-int next_arena_look(generator dice, bool hell);
-
 /// Takes the menu's avatar off the court until it next places itself beside the catch point.
 void move_avatar_off_court(game_ref game);
 

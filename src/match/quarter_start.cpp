@@ -258,6 +258,10 @@ arena_quarter_dice throw_arena_quarter(generator& dice, bool hell, int quarter) 
   return drawn;
 }
 
+/// The look that the first quarter of an arena from the 16th on draws from `dice`, thrown on a copy, so that
+/// the art of the arena to come can be found before it opens.
+int next_arena_look(generator dice, bool hell) { return throw_arena_quarter(dice, hell, 1).look; }
+
 void draw_arena_quarter(game_ref game) {
   game_state& state = game.state();
   const int quarter = state._quarter;
@@ -439,8 +443,6 @@ void start_quarter(game_ref game) {
   game.create<quarter_ui>({scene_size.x / 2, below_screen});
   game.create<quarter_bar>({scene_size.x, below_screen});
 }
-
-int next_arena_look(generator dice, bool hell) { return throw_arena_quarter(dice, hell, 1).look; }
 
 void place_lane(game_ref game) { game.create<black_bar>(); }
 
