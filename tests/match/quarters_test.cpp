@@ -160,6 +160,30 @@ TEST_F(quarters, an_arena_opens_on_the_door_and_the_scenery_that_its_last_quarte
   }
 }
 
+TEST_F(quarters, the_count_to_a_drawn_arena_holds_from_its_first_picture_the_look_that_its_dice_then_throw) {
+  // Holding it must leave the dice as they were, and nothing may throw them between the count and the arena.
+  for (const std::uint64_t seed : {1, 2, 3, 4}) {
+    options.seed = seed;
+    start_run({.arena = 15});
+    wait_for_loading();
+    for (int arena = 15; arena <= 17; ++arena) {
+      SCOPED_TRACE(testing::Message() << "seed " << seed << ", arena " << arena);
+      while (state()._quarter < 5) {
+        const int next = state()._quarter + 1;
+        end_clock();
+        step_alive_until([&] { return state()._quarter == next; });
+      }
+      step_alive_until([&] { return state().game_over == 0; });
+      end_clock();
+      step_alive_until([&] { return state().game_over > 0 && state().quarter_timer <= 0; });
+      std::vector<sprite> held;
+      for (const held_sprite& each : game().picture().held_sprites()) held.push_back(each.picture);
+      step_alive_until([&] { return state().play_ground == arena + 1 && state()._quarter == 1; });
+      EXPECT_THAT(held, testing::Contains(backdrop_of(dress_of(state()).backdrop).left));
+    }
+  }
+}
+
 TEST_F(quarters, a_stage_plays_its_range_of_quarters_and_ends_in_the_results) {
   start_run({.stage_mode = true, .arena = 1, .stage = 2});
   EXPECT_EQ(state()._quarter, 3);
