@@ -108,10 +108,14 @@ void game_window::display_watch::end() {
 }
 
 game_window::game_window(bool fullscreen)
-    : window_(sdl::loading_drivers([&] { return open_window(fullscreen); })),
+    : window_(sdl::loading_drivers([&] {
+        // The X server has answered once the display has started; the graphics driver's own start, which may
+        // wake a card, is no sign of a server that never answers.
+        watch_.end();
+        return open_window(fullscreen);
+      })),
       device_(sdl::loading_drivers([&] { return open_renderer(window_.get()); })),
       painter_(device_.get()) {
-  watch_.end();
   SDL_SetWindowMinimumSize(window_.get(), opening_width / 4, opening_height / 4);
   give_dropped_sheets_back();
 }
