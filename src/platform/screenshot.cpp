@@ -76,4 +76,8 @@ bool screenshot_camera::holds(sprite picture, std::optional<int> frame) const {
   return studio_ && studio_->painter.sheets().holds(picture, frame);
 }
 
+int screenshot_camera::pages_decoding() const {
+  return studio_ ? studio_->painter.sheets().pages_decoding() : 0;
+}
+
 }  // namespace hooplane

@@ -35,6 +35,9 @@ public:
   /// Whether the pictures so far have left the sprite in memory: every frame of it, or one.
   bool holds(sprite picture, std::optional<int> frame = {}) const;
 
+  /// Pages decoding, or decoded and waiting to be put on the device.
+  int pages_decoding() const;
+
 private:
   struct studio;
 

@@ -97,7 +97,10 @@ void sheet_store::prepare(const draw_list& picture) {
       if (const auto* face = std::get_if<const sprite_font*>(&text->face)) want_all(drawn, (*face)->strip);
   }
   const std::vector<page*> drawn_missing = missing_of(drawn);
-  for (page* each : drawn_missing) each->queued = true;
+  for (page* each : drawn_missing) {
+    each->queued = true;
+    each->drawn_first = true;
+  }
   queue_.insert(queue_.begin(), drawn_missing.begin(), drawn_missing.end());
   pump(0);
 
@@ -131,6 +134,7 @@ void sheet_store::prepare(const draw_list& picture) {
   }
   for (page* each : held_missing) {
     each->queued = true;
+    each->drawn_first = false;
     queue_.push_back(each);
   }
   pump(held_texels_a_picture);
@@ -186,7 +190,10 @@ void sheet_store::pump(long texels) {
       texels -= each.texels();
       finish(each);
     }
-  while (decoding_ < pages_decoded_at_once && !queue_.empty()) start_decoding(*queue_.front());
+  // What is drawn waits at the front of the queue, what is only held behind it.
+  while (!queue_.empty() &&
+         decoding_ < (queue_.front()->drawn_first ? pages_decoded_at_once : held_pages_decoded_at_once))
+    start_decoding(*queue_.front());
 }
 
 bool sheet_store::holds(sprite picture, std::optional<int> frame) const {

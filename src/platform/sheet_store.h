@@ -37,6 +37,10 @@ struct baked_frame {
 class sheet_store {
 public:
   static constexpr int pages_decoded_at_once = 4;
+  /// Pages that a picture only holds, for later, start decoding while fewer than this many are decoding or
+  /// waiting to be put on the device: each waits whole beside what is held already, and as a scene starts
+  /// they would pile up on top of its art.
+  static constexpr int held_pages_decoded_at_once = 2;
   /// Each upload copies a whole page: about one of the largest fits in a picture beside its drawing.
   static constexpr long held_texels_a_picture = 1L << 21;
 
@@ -66,6 +70,9 @@ public:
   /// Pages loaded since the launch, each load counted.
   int pages_loaded() const { return pages_loaded_; }
 
+  /// Pages decoding, or decoded and waiting to be put on the device.
+  int pages_decoding() const { return decoding_; }
+
 private:
   struct page {
     std::filesystem::path file;
@@ -74,6 +81,7 @@ private:
     sdl::texture texture;                ///< None while the page is not in memory.
     std::future<sdl::surface> decoding;  ///< Valid from the start of its decoding until its upload.
     bool queued = false;                 ///< Waiting for a thread to decode it.
+    bool drawn_first = false;            ///< Queued for the picture under way to draw.
     bool idle = false;                   ///< Not yet wanted by the picture under way.
     bool let_go = false;                 ///< Dropped by a new scene while it decoded.
 

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 
 #include "generated/sprites.h"
 #include "platform/screenshot.h"
+#include "platform/sheet_store.h"
 
 namespace hooplane {
 namespace {
@@ -73,6 +75,29 @@ TEST_F(sheet_store_scenes, held_art_is_kept_while_it_decodes_and_draws_the_same_
   shown.draw(a, {640, 360});
   shown.draw(b, {640, 360});
   EXPECT_EQ(camera.take(shown), screenshot_camera(screenshot_camera::backend::software).take(shown));
+}
+
+TEST_F(sheet_store_scenes, held_art_decodes_a_few_pages_at_a_time_behind_what_is_drawn_and_all_comes_in) {
+  const std::initializer_list<sprite> held{
+      a, b, c, d, sprite::spr_ball, sprite::net_mesh, sprite::coach00_arm};
+  draw_list first;
+  first.restart(scene_bounds, 1);
+  for (const sprite each : held) first.hold(each);
+  first.draw(sprite::spr_hoop_board, {640, 360});
+  EXPECT_EQ(camera.take(first), screenshot_camera(screenshot_camera::backend::software).take(first));
+
+  draw_list holding;
+  holding.restart(scene_bounds, 1);
+  for (const sprite each : held) holding.hold(each);
+  int most = camera.pages_decoding();
+  for (int each = 0; each < 400 && camera.pages_decoding() > 0; ++each) {
+    camera.take(holding);
+    most = std::max(most, camera.pages_decoding());
+  }
+  EXPECT_GT(most, 0);
+  EXPECT_LE(most, sheet_store::held_pages_decoded_at_once);
+  EXPECT_EQ(camera.pages_decoding(), 0);
+  for (const sprite each : held) EXPECT_TRUE(camera.holds(each));
 }
 
 }  // namespace
