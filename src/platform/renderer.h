@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <vector>
 
 #include "engine/draw_list.h"
 #include "engine/step_pictures.h"
@@ -16,7 +15,7 @@ namespace hooplane {
 /// Renders draw lists with one of SDL's renderers, which it borrows. The owner presents or reads the result.
 class renderer {
 public:
-  explicit renderer(SDL_Renderer* device);
+  explicit renderer(SDL_Renderer* device) : device_(device) {}
 
   /// Clears the window to black.
   void begin_picture();
@@ -26,11 +25,6 @@ public:
 
   /// The same for the latest step's picture, carried on by `ahead` of a step, as it is shown between steps.
   void render(const step_pictures& pictures, double ahead);
-
-  /// Draws also what a solid sprite drawn later covers and what is clear, as every picture once was: the
-  /// same pixels, at a higher cost. SDL's own software renderer always does, since it blits a cut rectangle
-  /// from a source that it rounds anew.
-  void draw_unseen(bool all) { draw_unseen_ = all || software_; }
 
   letterbox screen() const;
   const sheet_store& sheets() const { return sheets_; }
@@ -43,11 +37,6 @@ private:
   void render_placed(const draw_list& list, const rect& view, Placed placed);
   /// Makes every glyph that the list's texts want before the first command runs.
   void prepare_letters(const draw_list& list);
-  /// Finds the window's pixels that each sprite's solid part covers, whatever lies under them.
-  template <class Placed>
-  void find_covers(const draw_list& list, Placed placed);
-  /// The parts of `box` that no solid part drawn after the command under way covers, nor `clear`.
-  std::vector<SDL_Rect> uncovered(const SDL_Rect& box, const std::optional<SDL_Rect>& clear) const;
 
   void run(const sprite_command& command);
   void run(const text_command& command);
@@ -61,12 +50,6 @@ private:
 
   static constexpr affine to_layer_{};
 
-  /// Pixels of the window that a sprite's solid part covers, replacing whatever lay there.
-  struct cover {
-    std::size_t command;
-    SDL_Rect pixels;
-  };
-
   SDL_Renderer* device_;
   batch shapes_{device_};
   sheet_store sheets_{device_};
@@ -76,11 +59,6 @@ private:
   rect view_;
   affine to_window_;
   std::optional<rect> clip_;
-  SDL_Rect clip_pixels_{};  ///< The clip on the window, while it is the target.
-  std::vector<cover> covers_;
-  std::size_t command_ = 0;  ///< The index of the command under way.
-  bool software_ = false;
-  bool draw_unseen_ = software_;
 };
 
 }  // namespace hooplane

@@ -39,7 +39,6 @@ std::vector<colour> screenshot_camera::take_painted(Paint paint) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     studio_ = sdl::loading_drivers([&] { return std::make_unique<studio>(backend_); });
   }
-  studio_->painter.draw_unseen(draw_unseen_);
   studio_->painter.begin_picture();
   paint(studio_->painter);
   std::vector<colour> pixels(std::size_t{width} * height);

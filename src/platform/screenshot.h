@@ -29,9 +29,6 @@ public:
   std::vector<colour> take(const draw_list& list);
   std::vector<colour> take(const step_pictures& pictures, double ahead);
 
-  /// Draws also what the picture covers or leaves clear, as every picture once was drawn.
-  void draw_unseen() { draw_unseen_ = true; }
-
   /// Whether the pictures so far have left the sprite in memory: every frame of it, or one.
   bool holds(sprite picture, std::optional<int> frame = {}) const;
 
@@ -46,7 +43,6 @@ private:
   static void write(std::vector<colour>& pixels, const std::filesystem::path& png);
 
   backend backend_;
-  bool draw_unseen_ = false;
   std::unique_ptr<studio> studio_;  ///< Set up by the first picture, since most runs take none.
 };
 

@@ -147,11 +147,7 @@ baked_frame sheet_store::frame(sprite picture, int index) {
   holder.idle = false;
   holder.let_go = false;
   if (!holder.texture) bring_in(holder);
-  return {holder.texture.get(), placed.texture, placed.area, placed.ink, placed.opaque, placed.clear};
-}
-
-solid_part sheet_store::solid(sprite picture, int index) {
-  return atlas(info(picture).sheet).frames.at(picture).at(index).solid;
+  return {holder.texture.get(), placed.texture, placed.area, placed.ink, placed.opaque};
 }
 
 void sheet_store::next_picture() {
@@ -249,9 +245,7 @@ sheet_store::sheet sheet_store::read_atlas(std::size_t index) {
              {texels.left / width, texels.top / height, texels.right / width, texels.bottom / height},
              to_rect(entry.at("area")),
              to_rect(entry.at("ink")),
-             entry.at("opaque"),
-             entry.contains("solid") ? solid_part(to_rect(entry.at("solid"))) : std::nullopt,
-             entry.contains("clear") ? clear_part(to_rect(entry.at("clear"))) : std::nullopt});
+             entry.at("opaque")});
       }
       if (std::ssize(frames) != sprite_table()[id].frames) throw damaged_asset(file);
     }

@@ -13,11 +13,6 @@
 
 namespace hooplane {
 
-/// A part of a frame where filtering reads opaque texels alone, or clear ones alone, relative to the sprite's
-/// origin.
-using solid_part = std::optional<rect>;
-using clear_part = std::optional<rect>;
-
 /// One frame of a sprite, trimmed to its ink.
 struct baked_frame {
   SDL_Texture* page = nullptr;  ///< None for a frame without ink.
@@ -25,7 +20,6 @@ struct baked_frame {
   rect area;                    ///< What `texture` covers, relative to the sprite's origin.
   rect ink;                     ///< The same, without the clear fringe.
   bool opaque = false;
-  clear_part clear;
 };
 
 /// Loads a page of a sheet when a frame on it is first wanted, and keeps it while its scene lasts, so that
@@ -64,9 +58,6 @@ public:
   /// one frame.
   bool holds(sprite picture, std::optional<int> frame = {}) const;
 
-  /// The frame's solid part, known without its page.
-  solid_part solid(sprite picture, int index);
-
   /// Pages loaded since the launch, each load counted.
   int pages_loaded() const { return pages_loaded_; }
 
@@ -94,8 +85,6 @@ private:
     rect area;
     rect ink;
     bool opaque = false;
-    solid_part solid;
-    clear_part clear;
   };
 
   struct sheet {

@@ -18,15 +18,10 @@ constexpr int fringe = 1;
 /// Texels between neighbours on a page, which filtering reads but nothing draws.
 constexpr int gutter = 1;
 
-/// Solid or clear parts smaller than this, in texels, are not worth what skipping them costs.
-constexpr long least_part = 64 * 64;
-
 struct cut_frame {
   std::size_t piece;
   rect area;  ///< What the piece covers, relative to the sprite's origin.
   rect ink;
-  std::optional<rect> solid;  ///< Where filtering reads opaque texels alone, if anywhere worth it.
-  std::optional<rect> clear;  ///< The same for clear texels.
 };
 
 json to_json(const rect& r) { return {r.left, r.top, r.right, r.bottom}; }
@@ -93,22 +88,7 @@ private:
     const auto in_scene = [&](const region& r) {
       return rect::sized(to_scene(vec2(r.left, r.top)), to_scene.offset(vec2(r.width(), r.height())));
     };
-    image piece = whole.cut(kept);
-    const auto worth = [&](region part) -> std::optional<rect> {
-      // Filtering reads the texels around a point: within a texel of the rectangle's edge, another kind may
-      // be among them. Beyond the piece's own edge lies its gutter, which repeats the edge.
-      const region bounds = piece.bounds();
-      part = {part.left == bounds.left ? part.left : part.left + 1,
-              part.top == bounds.top ? part.top : part.top + 1,
-              part.right == bounds.right ? part.right : part.right - 1,
-              part.bottom == bounds.bottom ? part.bottom : part.bottom - 1};
-      if (part.empty() || long{part.width()} * part.height() < least_part) return std::nullopt;
-      return in_scene(
-          {part.left + kept.left, part.top + kept.top, part.right + kept.left, part.bottom + kept.top});
-    };
-    const std::optional<rect> solid = worth(piece.solid());
-    const std::optional<rect> clear = worth(piece.clear());
-    return cut_frame{keep(std::move(piece), group), in_scene(kept), in_scene(ink), solid, clear};
+    return cut_frame{keep(whole.cut(kept), group), in_scene(kept), in_scene(ink)};
   }
 
   /// Frames of a page group that look the same share their texels.
@@ -125,14 +105,11 @@ private:
     const image& piece = pieces_[frame.piece];
     const placement& at = packed_.placements[frame.piece];
     const vec2 size(piece.bounds().width(), piece.bounds().height());
-    json described{{"page", at.page},
-                   {"texels", to_json(rect::sized(vec2(at.x + gutter, at.y + gutter), size))},
-                   {"area", to_json(frame.area)},
-                   {"ink", to_json(frame.ink)},
-                   {"opaque", piece.opaque()}};
-    if (frame.solid) described["solid"] = to_json(*frame.solid);
-    if (frame.clear) described["clear"] = to_json(*frame.clear);
-    return described;
+    return {{"page", at.page},
+            {"texels", to_json(rect::sized(vec2(at.x + gutter, at.y + gutter), size))},
+            {"area", to_json(frame.area)},
+            {"ink", to_json(frame.ink)},
+            {"opaque", piece.opaque()}};
   }
 
   image compose(int page) const {

@@ -42,36 +42,6 @@ bool image::opaque() const {
   return std::ranges::all_of(texels_, [](texel t) { return t.alpha == 255; });
 }
 
-region image::solid() const { return largest_of(255); }
-
-region image::clear() const { return largest_of(0); }
-
-region image::largest_of(std::uint8_t alpha) const {
-  // Row by row, how many such texels stand in each column down to it; the largest rectangle under those
-  // heights, found with a stack of rising heights.
-  std::vector<int> heights(width_ + 1, 0);
-  std::vector<int> rising;
-  region best;
-  long best_area = 0;
-  for (int y = 0; y < height_; ++y) {
-    for (int x = 0; x < width_; ++x) heights[x] = at(x, y).alpha == alpha ? heights[x] + 1 : 0;
-    rising.clear();
-    for (int x = 0; x <= width_; ++x) {
-      while (!rising.empty() && heights[rising.back()] >= heights[x]) {
-        const int height = heights[rising.back()];
-        rising.pop_back();
-        const int left = rising.empty() ? 0 : rising.back() + 1;
-        if (const long area = long{height} * (x - left); area > best_area) {
-          best_area = area;
-          best = {left, y + 1 - height, x, y + 1};
-        }
-      }
-      rising.push_back(x);
-    }
-  }
-  return best;
-}
-
 image image::cut(const region& part) const {
   image result(part.width(), part.height());
   const region shared = part.within(bounds());

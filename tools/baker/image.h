@@ -42,10 +42,6 @@ public:
   region bounds() const { return {0, 0, width_, height_}; }
   region ink() const;
   bool opaque() const;
-  /// The largest rectangle of fully opaque texels, or an empty region.
-  region solid() const;
-  /// The largest rectangle of fully clear texels, or an empty region.
-  region clear() const;
 
   /// What lies outside this image comes out clear.
   image cut(const region& part) const;
@@ -64,8 +60,6 @@ private:
   texel& at(int x, int y) { return texels_[y * width_ + x]; }
   const texel& at(int x, int y) const { return texels_[y * width_ + x]; }
   texel colour_around(int x, int y) const;
-  /// The largest rectangle of texels whose alpha is `alpha`.
-  region largest_of(std::uint8_t alpha) const;
 
   int width_;
   int height_;
