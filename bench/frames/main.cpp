@@ -20,6 +20,7 @@
 
 #include "arena/arena.h"
 #include "engine/pacer.h"
+#include "game_in_window.h"
 #include "platform/asset_files.h"
 #include "platform/local/local_services.h"
 #include "platform/mixer.h"
@@ -129,17 +130,7 @@ struct session_log {
   std::vector<slow_picture> slow;
 };
 
-struct game_under_test {
-  game_window window{false};
-  mixer speakers;
-  system_clock clock;
-  browser_store store;
-  device_info device{};
-  local_services local{device};
-  application game{{speakers, clock, local.videos(), local.second_videos(), local.interstitials(),
-                    local.games(), store, device},
-                   {.saves = "", .seed = 1}};
-
+struct game_under_test : game_in_window {
   session_log* log = nullptr;  ///< Where each picture's own work goes, if anywhere.
   /// An arena that the pictures hold besides their own, as the last quarter before it would.
   std::optional<game_state> arena_ahead;
@@ -223,6 +214,24 @@ struct game_under_test {
     return (cpu_milliseconds() - cpu_start) / seconds;
   }
 
+  /// As a returning player starts: no tutorial and no promotion waiting, and a tap on the title.
+  void through_the_title() {
+    game.saves().write(saved::tutorial_pending.key, 0);
+    game.saves().write(saved::promo_state.key, static_cast<int>(promo::closed));
+    play_to(scene::room_starton);
+    play(70);
+    tap({640, 600});
+  }
+
+  /// From the menu: its Play and the mode select's Infinite, until the run has begun.
+  void into_an_infinite_run() {
+    tap({800, 640});
+    play(35);
+    tap({400, 400});
+    play_to(scene::room_ground_play);
+    if (!game.state().in_run()) throw std::runtime_error("the road from the menu did not lead into a run");
+  }
+
   /// A finger's tap, as long as a quick one lasts.
   void tap(vec2 at) {
     game.touches().press(0, at);
@@ -265,18 +274,10 @@ int busy_game() {
   under_test.draw();
   const double first_picture = milliseconds_since(launched);
 
-  under_test.game.saves().write(saved::tutorial_pending.key, 0);
-  under_test.game.saves().write(saved::promo_state.key, static_cast<int>(promo::closed));
-  under_test.play_to(scene::room_starton);
+  under_test.through_the_title();
   under_test.play(70);
-  under_test.tap({640, 600});
-  under_test.play(70);
-  under_test.tap({800, 640});
-  under_test.play(35);
-  under_test.tap({400, 400});
-  under_test.play_to(scene::room_ground_play);
+  under_test.into_an_infinite_run();
   game_state& state = under_test.game.state();
-  if (!state.in_run()) throw std::runtime_error("the road from the menu did not lead into a run");
   under_test.play(200);
 
   state.play_ground = 20;
@@ -349,11 +350,7 @@ int whole_session() {
   game_state& state = under_test.game.state();
   under_test.next();
 
-  under_test.game.saves().write(saved::tutorial_pending.key, 0);
-  under_test.game.saves().write(saved::promo_state.key, static_cast<int>(promo::closed));
-  under_test.play_to(scene::room_starton);
-  under_test.play(70);
-  under_test.tap({640, 600});
+  under_test.through_the_title();
   under_test.play_to(scene::room_main);
   under_test.play(120);
   const double menu_cpu = under_test.paced_cpu(6, false);
@@ -370,11 +367,7 @@ int whole_session() {
   under_test.tap({1212, 100});
   under_test.play(60);
 
-  under_test.tap({800, 640});
-  under_test.play(35);
-  under_test.tap({400, 400});
-  under_test.play_to(scene::room_ground_play);
-  if (!state.in_run()) throw std::runtime_error("the road from the menu did not lead into a run");
+  under_test.into_an_infinite_run();
   // Into arena 2 as a player goes: the five quarters of arena 1, each cut short, and the door to arena 2.
   while (state.play_ground == 1) {
     under_test.play_holding(100);

@@ -15,6 +15,7 @@
 
 #include "engine/pacer.h"
 #include "engine/step_pictures.h"
+#include "game_in_window.h"
 #include "generated/sprites.h"
 #include "platform/asset_files.h"
 #include "platform/local/local_services.h"
@@ -51,7 +52,8 @@ presentation present(double speed, int rate, showing loop) {
   presentation seen;
   int steps = 0;
   for (int refresh = 0; refresh < simulated_seconds * rate; ++refresh) {
-    const auto now = start + std::chrono::duration_cast<clock_type::duration>(seconds(double(refresh) / rate));
+    const auto now =
+        start + std::chrono::duration_cast<clock_type::duration>(seconds(double(refresh) / rate));
     for (int due = pace.steps_due(now); due > 0; --due, ++steps) {
       draw_list list;
       list.restart(scene_bounds, 1);
@@ -63,7 +65,8 @@ presentation present(double speed, int rate, showing loop) {
     const double ahead = pace.ahead(now);
     double shown = latest;
     if (loop == showing::between) shown = latest - speed * (1 - ahead);
-    if (loop == showing::carried) shown = std::get<sprite_command>(pictures.placed(0, ahead)).placement.origin.x;
+    if (loop == showing::carried)
+      shown = std::get<sprite_command>(pictures.placed(0, ahead)).placement.origin.x;
     seen.times.push_back(seconds(now - start).count());
     seen.shown.push_back(shown);
   }
@@ -137,27 +140,28 @@ struct window_run {
 
 /// The game in a real window, from launch into a run as a returning player goes, and then ten seconds of
 /// its loop: one picture a step, or pictures at the display's rate.
-class windowed_game {
+class windowed_game : game_in_window {
 public:
   windowed_game() {
-    game_.saves().write(saved::tutorial_pending.key, 0);
-    game_.saves().write(saved::promo_state.key, static_cast<int>(promo::closed));
-    for (int guard = 0; guard < 400 && game_.room() != scene::room_starton; ++guard) play(1);
-    for (const auto& [at, steps] : {std::pair{vec2{640, 600}, 70}, {vec2{800, 640}, 70}, {vec2{400, 400}, 35}}) {
+    game.saves().write(saved::tutorial_pending.key, 0);
+    game.saves().write(saved::promo_state.key, static_cast<int>(promo::closed));
+    for (int guard = 0; guard < 400 && game.room() != scene::room_starton; ++guard) play(1);
+    for (const auto& [at, steps] :
+         {std::pair{vec2{640, 600}, 70}, {vec2{800, 640}, 70}, {vec2{400, 400}, 35}}) {
       play(steps);
-      game_.touches().press(0, at);
+      game.touches().press(0, at);
       play(3);
-      game_.touches().release(0);
+      game.touches().release(0);
     }
-    for (int guard = 0; guard < 400 && game_.room() != scene::room_ground_play; ++guard) play(1);
-    if (!game_.state().in_run()) throw std::runtime_error("the road from the menu did not lead into a run");
+    for (int guard = 0; guard < 400 && game.room() != scene::room_ground_play; ++guard) play(1);
+    if (!game.state().in_run()) throw std::runtime_error("the road from the menu did not lead into a run");
     play(200);
   }
 
   window_run measure(bool at_display_rate) {
     constexpr auto measured = std::chrono::seconds(10);
     pacer pace(clock_type::now());
-    picture_pacer pictures_due(clock_type::now(), window_.refresh_rate());
+    picture_pacer pictures_due(clock_type::now(), window.refresh_rate());
     auto next_picture = clock_type::now();
     int shown = 0;
     double drawing = 0;
@@ -171,14 +175,14 @@ public:
       for (int each = 0; each < due; ++each) step();
       if (at_display_rate ? now >= next_picture : due > 0) {
         const auto drawn = clock_type::now();
-        renderer& painter = window_.painter();
+        renderer& painter = window.painter();
         painter.begin_picture();
         if (at_display_rate) {
           painter.render(pictures_, pace.ahead(now));
         } else {
-          painter.render(game_.picture());
+          painter.render(game.picture());
         }
-        window_.present();
+        window.present();
         drawing += seconds(clock_type::now() - drawn).count();
         ++shown;
         next_picture = pictures_due.next(clock_type::now());
@@ -186,38 +190,32 @@ public:
       std::this_thread::sleep_until(at_display_rate ? std::min(pace.next(), next_picture) : pace.next());
     }
     const double spent = seconds(clock_type::now() - start).count();
-    return {shown / spent, (cpu_seconds() - cpu_start) / spent, drawing / shown * 1000, window_.refresh_rate()};
+    return {shown / spent, (cpu_seconds() - cpu_start) / spent, drawing / shown * 1000,
+            window.refresh_rate()};
   }
 
 private:
   void step() {
-    game_.state().hurt_gaze = game_.state().hurt_gaze_max;
-    game_.step();
-    pictures_.take(game_.picture());
+    game.state().hurt_gaze = game.state().hurt_gaze_max;
+    game.step();
+    pictures_.take(game.picture());
   }
 
   void play(int steps) {
     for (int each = 0; each < steps; ++each) {
       step();
-      window_.painter().begin_picture();
-      window_.painter().render(game_.picture());
-      window_.present();
+      window.painter().begin_picture();
+      window.painter().render(game.picture());
+      window.present();
     }
   }
 
-  game_window window_{false};
-  mixer speakers_;
-  system_clock clock_;
-  browser_store store_;
-  device_info device_{};
-  local_services local_{device_};
-  application game_{{speakers_, clock_, local_.videos(), local_.second_videos(), local_.interstitials(),
-                     local_.games(), store_, device_},
-                    {.saves = "", .seed = 1}};
   step_pictures pictures_;
 };
 
-std::string percent(double share) { return std::to_string(static_cast<int>(std::lround(share * 100))) + " %"; }
+std::string percent(double share) {
+  return std::to_string(static_cast<int>(std::lround(share * 100))) + " %";
+}
 
 std::string fixed(double value, int decimals = 1) {
   const double scale = std::pow(10, decimals);
@@ -229,12 +227,13 @@ std::string fixed(double value, int decimals = 1) {
 }
 
 int measure() {
-  std::cout << "\n## Motion\n\n"
-               "A lane ball rolling at an even pace, as the display shows it at 60 and at 144 refreshes a second: "
-               "with one\npicture a step (the old loop) and with pictures placed for each refresh (the loop of the "
-               "game). The error is\nwhere the ball is drawn against where even motion would put it. A release "
-               "at a random moment is judged by\nthe first step after it, which finds the ball where that step "
-               "draws it; the distance is from where the\nplayer saw it.\n\n";
+  std::cout
+      << "\n## Motion\n\n"
+         "A lane ball rolling at an even pace, as the display shows it at 60 and at 144 refreshes a second: "
+         "with one\npicture a step (the old loop) and with pictures placed for each refresh (the loop of the "
+         "game). The error is\nwhere the ball is drawn against where even motion would put it. A release "
+         "at a random moment is judged by\nthe first step after it, which finds the ball where that step "
+         "draws it; the distance is from where the\nplayer saw it.\n\n";
   std::cout << "| lane ball, display | refreshes repeating the last picture, old / new | error SD, px, old / "
                "new | error range, px, old / new | seen to judged, mean px, old / new | worst, old / new |\n";
   std::cout << "|---|---|---|---|---|---|\n";
@@ -246,18 +245,20 @@ int measure() {
       const evenness b = evenness_of(ours, speed);
       const distance x = seen_to_judged(old, speed);
       const distance y = seen_to_judged(ours, speed);
-      std::cout << "| " << fixed(speed, 0) << " px a step, " << rate << " Hz | " << percent(a.repeats) << " / "
-                << percent(b.repeats) << " | " << fixed(a.error_sd) << " / " << fixed(b.error_sd) << " | "
-                << fixed(a.error_range) << " / " << fixed(b.error_range) << " | " << fixed(x.mean) << " / "
-                << fixed(y.mean) << " | " << fixed(x.worst) << " / " << fixed(y.worst) << " |\n";
+      std::cout << "| " << fixed(speed, 0) << " px a step, " << rate << " Hz | " << percent(a.repeats)
+                << " / " << percent(b.repeats) << " | " << fixed(a.error_sd) << " / " << fixed(b.error_sd)
+                << " | " << fixed(a.error_range) << " / " << fixed(b.error_range) << " | " << fixed(x.mean)
+                << " / " << fixed(y.mean) << " | " << fixed(x.worst) << " / " << fixed(y.worst) << " |\n";
     }
   }
-  std::cout << "\nThe seen-to-judged distance, mean / worst in px, for each way of placing the pictures: as the latest "
-               "step\ndrew them (the old loop), at the moment between the last two steps, and carried on past the "
-               "latest (the\nloop of the game). A tap in a walking quarter is judged before the step moves "
-               "anything.\n\n"
-               "| lane ball, display | release, old | between | carried | tap, old | between | carried |\n"
-               "|---|---|---|---|---|---|---|\n";
+  std::cout
+      << "\nThe seen-to-judged distance, mean / worst in px, for each way of placing the pictures: as the "
+         "latest "
+         "step\ndrew them (the old loop), at the moment between the last two steps, and carried on past the "
+         "latest (the\nloop of the game). A tap in a walking quarter is judged before the step moves "
+         "anything.\n\n"
+         "| lane ball, display | release, old | between | carried | tap, old | between | carried |\n"
+         "|---|---|---|---|---|---|---|\n";
   for (const double speed : {12.0, 30.0}) {
     for (const int rate : {60, 144}) {
       std::cout << "| " << fixed(speed, 0) << " px a step, " << rate << " Hz |";
@@ -279,11 +280,12 @@ int measure() {
   const double extra = (ours.pictures_a_second - old.pictures_a_second) * cpu_of_a_picture;
   std::cout << "\nThe game in a real window under Xvfb with software OpenGL, ten seconds of a run each; the "
             << "display reports "
-            << (ours.reported_rate > 0 ? std::to_string(ours.reported_rate) + " Hz" : "no refresh rate, so 60")
+            << (ours.reported_rate > 0 ? std::to_string(ours.reported_rate) + " Hz"
+                                       : "no refresh rate, so 60")
             << ". The CPU counts every thread, those of the software renderer too.\n\n"
             << "| loop | pictures a second | CPU a second, ms | a picture, ms |\n|---|---|---|---|\n"
-            << "| one picture a step | " << fixed(old.pictures_a_second) << " | " << fixed(old.cpu_a_second * 1000)
-            << " | " << fixed(old.picture_ms, 2) << " |\n"
+            << "| one picture a step | " << fixed(old.pictures_a_second) << " | "
+            << fixed(old.cpu_a_second * 1000) << " | " << fixed(old.picture_ms, 2) << " |\n"
             << "| at the display's rate | " << fixed(ours.pictures_a_second) << " | "
             << fixed(ours.cpu_a_second * 1000) << " | " << fixed(ours.picture_ms, 2) << " |\n"
             << "\nThe CPU a second grew by " << fixed((ours.cpu_a_second - old.cpu_a_second) * 1000)
@@ -295,9 +297,7 @@ int measure() {
 }  // namespace
 }  // namespace hooplane
 
-int main() try {
-  return hooplane::measure();
-} catch (const std::exception& problem) {
+int main() try { return hooplane::measure(); } catch (const std::exception& problem) {
   std::cerr << "hooplane_motion: " << problem.what() << '\n';
   return 1;
 }

@@ -11,13 +11,7 @@ export SDL_AUDIODRIVER=alsa ALSA_CONFIG_PATH=$work/no_cards.conf ASAN_OPTIONS=de
 
 start_game
 enter_menu
-press_escape 2
-click 640 655 0  # Quit.
-timeout 20 tail --pid="$game" -f /dev/null || fail "the game did not quit"
-status=0
-wait "$game" || status=$?
-game=
-((status == 0)) || fail "the game quit with status $status"
+quit_by_dialog
 [[ $(wc -l <"$work/stderr") == 1 ]] && grep -q '^hooplane: no sound: ' "$work/stderr" ||
   fail "the game did not say in one line of its own that it has no sound"
 echo "without a sound card the game said so in one line of its own: $(cat "$work/stderr")"

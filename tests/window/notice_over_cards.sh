@@ -52,13 +52,7 @@ shows notice || fail "the notice does not show over the leaderboards card"
 click 1000 135 0 # Its close button.
 wait_for 30 eval '! shows leaderboards' || fail "the leaderboards card did not close"
 
-press_escape 2
-click 640 655 0 # Quit.
-timeout 20 tail --pid="$game" -f /dev/null || fail "the game did not quit"
-status=0
-wait "$game" || status=$?
-game=
-((status == 0)) || fail "the game quit with status $status"
+quit_by_dialog
 [[ $(<"$work/stderr") == "$line" ]] || fail "the game said more than the one line about the folder"
 [[ -d $blocked ]] || fail "the folder in the way was touched"
 echo "the folder in the way was named in one line, and the notice showed over the menu and the leaderboards"

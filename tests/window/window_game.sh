@@ -69,15 +69,20 @@ start_infinite_run() {
   click 400 360 6    # Infinite mode, past the loading screen.
 }
 
-# Leaves by the quit dialog, which must end the game with status 0 and nothing on stderr.
-quit_game() {
+# Leaves by the quit dialog, which must end the game with status 0.
+quit_by_dialog() {
   press_escape 2
-  click 640 655 0
+  click 640 655 0 # Quit.
   timeout 20 tail --pid="$game" -f /dev/null || fail "the game did not quit"
   local status=0
   wait "$game" || status=$?
   game=
   ((status == 0)) || fail "the game quit with status $status"
+}
+
+# The same, with nothing on stderr.
+quit_game() {
+  quit_by_dialog
   [[ ! -s $work/stderr ]] || fail "the game wrote to stderr"
 }
 
