@@ -104,7 +104,7 @@ int play(const launch_options& options, contents_check& contents) {
       if (local.card_showing()) {
         draw_list cover;
         local.draw(cover);
-        draw_save_notice(game, cover);
+        draw_save_notice(game, cover, local.shown_card()->notice_place());
         painter.render(cover);
       }
       window.present();

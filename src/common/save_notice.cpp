@@ -31,24 +31,24 @@ class save_notice final : public object {
     depth = layer::save_notice;
   }
 
-  void on_draw(draw_list& out) override { draw_save_notice(*this, out); }
+  void on_draw(draw_list& out) override { draw_save_notice(*this, out, notice_place); }
 };
 
 }  // namespace
 
 void place_save_notice(game_ref game) { game.create<save_notice>(notice_place); }
 
-void draw_save_notice(game_ref game, draw_list& out) {
+void draw_save_notice(game_ref game, draw_list& out, vec2 at) {
   if (!game.saves().failing()) return;
   const language tongue = game.tongue();
-  out.draw(sprite::spr_save_notice, notice_place);
+  out.draw(sprite::spr_save_notice, at);
   const std::string blocked = game.saves().in_the_way();
   const vec2 lift = blocked.empty() ? vec2{} : path_lift;
-  out.write(text_font(tongue), cannot_save[tongue], notice_place + text_offset - lift,
+  out.write(text_font(tongue), cannot_save[tongue], at + text_offset - lift,
             {.alignment = align::centre, .scale = text_scale, .tint = notice_red, .max_width = text_width});
   // The folder that stands where a save should be, for the player to take away.
   if (!blocked.empty()) {
-    out.write(text_font(tongue), blocked, notice_place + text_offset + lift,
+    out.write(text_font(tongue), blocked, at + text_offset + lift,
               {.alignment = align::centre, .scale = path_scale, .tint = notice_red, .max_width = path_width});
   }
 }

@@ -9,8 +9,8 @@ namespace hooplane {
 /// touches, so that play goes on under it.
 void place_save_notice(game_ref game);
 
-/// The notice, for what the window lays over the game's picture, such as a service card: it shows over those
-/// too.
-void draw_save_notice(game_ref game, draw_list& out);
+/// The notice at `at`, for what the window lays over the game's picture, such as a service card: it shows
+/// over those too, where their art leaves room.
+void draw_save_notice(game_ref game, draw_list& out, vec2 at);
 
 }  // namespace hooplane

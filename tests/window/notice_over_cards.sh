@@ -32,8 +32,10 @@ def near(at, colour):
     pixel = x.XGetPixel(screen, *at)
     return all(abs((pixel >> shift & 0xFF) - part) <= 12 for shift, part in zip((16, 8, 0), colour))
 
-if sys.argv[1] == "notice":
-    plate = [(px, py) for px in range(520, 880, 4) for py in range(158, 196, 2)]
+if sys.argv[1] in ("notice", "notice_over_card"):
+    top = 158 if sys.argv[1] == "notice" else 44  # Over the menu, or above the leaderboards' board.
+    left = 520 if sys.argv[1] == "notice" else 470
+    plate = [(px, py) for px in range(left, left + 360, 4) for py in range(top, top + 38, 2)]
     shown = sum(near(at, (255, 246, 227)) for at in plate) > len(plate) / 2
 else:
     shown = near((700, 300), (255, 233, 176)) and near((700, 450), (255, 214, 224))
@@ -48,7 +50,7 @@ enter_menu
 shows notice || fail "the notice does not show over the menu"
 click 55 360 0 # The leaderboards button.
 wait_for 30 shows leaderboards || fail "the leaderboards card did not open"
-shows notice || fail "the notice does not show over the leaderboards card"
+shows notice_over_card || fail "the notice does not show over the leaderboards card"
 click 1000 135 0 # Its close button.
 wait_for 30 eval '! shows leaderboards' || fail "the leaderboards card did not close"
 

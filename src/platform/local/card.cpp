@@ -69,7 +69,7 @@ void draw_video(draw_list& list, const card& shown, language tongue) {
              {.alignment = align::centre, .scale = 1.8, .tint = ink});
   say(list, tongue,
       {"Closing early gives no reward", "途中で閉じるとごほうびはありません", "중간에 닫으면 보상이 없어요"},
-      {640, 642}, 0.7, gold);
+      {640, 630}, 0.7, gold);
   draw_close_button(list, shown);
 }
 

@@ -24,6 +24,17 @@ struct card {
   constexpr vec2 close_button() const {
     return kind == card_kind::leaderboards ? vec2{1000, 135} : vec2{1208, 72};
   }
+  /// Where the save notice stands over the card, where its art leaves room: above the leaderboards' board,
+  /// left of the advertisement's label, below the video's words.
+  constexpr vec2 notice_place() const {
+    switch (kind) {
+      case card_kind::leaderboards: return {640, 62};
+      case card_kind::interstitial: return {256, 50};
+      case card_kind::video:
+      case card_kind::second_video: return {640, 690};
+    }
+    return {640, 690};
+  }
   constexpr bool over_close_button(vec2 point) const {
     return rect::around(close_button(), {56, 56}).contains(point);
   }
