@@ -33,30 +33,32 @@ int volume_of(double gain) {
   return static_cast<int>(std::lround(std::clamp(gain / mixer::headroom, 0.0, 1.0) * MIX_MAX_VOLUME));
 }
 
-/// After SDL_mixer has summed the voices and the track: the master gain, then the limiter.
-void master_stage(void* stage, Uint8* stream, int bytes) {
-  static const auto gain = static_cast<float>(mixer::headroom * std::pow(10, mixer::master_db / 20));
-  auto* const samples = reinterpret_cast<float*>(stream);
-  const auto count = static_cast<std::size_t>(bytes) / sizeof(float);
-  for (std::size_t at = 0; at < count; ++at) samples[at] *= gain;
-  auto* const holding = static_cast<limiter*>(stage);
-  holding->process(samples, count / holding->channels());
-}
+/// A voice's gain, in the steps of the track's.
+float voice_gain(double gain) { return static_cast<float>(volume_of(gain)) / MIX_MAX_VOLUME; }
 
 }  // namespace
 
+// After SDL_mixer has written the track: the voices over it, the master gain, then the limiter.
+void mixer::master::stage(void* self, Uint8* stream, int bytes) {
+  static const auto gain = static_cast<float>(mixer::headroom * std::pow(10, mixer::master_db / 20));
+  auto& stage = *static_cast<master*>(self);
+  auto* const samples = reinterpret_cast<float*>(stream);
+  const auto count = static_cast<std::size_t>(bytes) / sizeof(float);
+  stage.sounding.mix_into(samples, count / 2);
+  for (std::size_t at = 0; at < count; ++at) samples[at] *= gain;
+  stage.holding->process(samples, count / stage.holding->channels());
+}
+
 void mixer::hold(bool held) {
   if (!open_) return;
+  master_.sounding.hold(held);
   if (held) {
-    Mix_Pause(-1);
     Mix_PauseMusic();
   } else {
-    Mix_Resume(-1);
     Mix_ResumeMusic();
   }
 }
 
-void mixer::chunk_release::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
 void mixer::music_release::operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
 
 double mixer::fade::at(std::chrono::steady_clock::time_point now) const {
@@ -71,30 +73,31 @@ mixer::mixer() : gains_(sound_table().size()) {
   effects_.resize(sound_table().size());
   const bool opened = [] {
     const quiet_alsa hush;  // SDL's error says why the device did not open.
+    // Whatever the device plays, SDL hands it floating-point stereo, which the voices and the limiter take.
     return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-           Mix_OpenAudio(sample_rate, AUDIO_F32SYS, 2, buffer_frames) == 0;
+           Mix_OpenAudioDevice(sample_rate, AUDIO_F32SYS, 2, buffer_frames, nullptr,
+                               SDL_AUDIO_ALLOW_FREQUENCY_CHANGE) == 0;
   }();
   if (!opened) {
     std::cerr << "hooplane: no sound: " << SDL_GetError() << '\n';
     return;
   }
   Mix_Init(MIX_INIT_OGG);
-  Mix_AllocateChannels(voices);
+  Mix_AllocateChannels(0);
   int rate = sample_rate;
   int channels = 2;
   Uint16 format = AUDIO_F32SYS;
   Mix_QuerySpec(&rate, &format, &channels);
-  master_ = std::make_unique<limiter>(rate, channels, ceiling_db);
-  Mix_SetPostMix(master_stage, master_.get());
+  master_.holding = std::make_unique<limiter>(rate, channels, ceiling_db);
+  Mix_SetPostMix(master::stage, &master_);
   open_ = true;
 }
 
 mixer::~mixer() {
   if (!open_) return;
-  Mix_HaltChannel(-1);
   Mix_HaltMusic();
+  Mix_SetPostMix(nullptr, nullptr);
   music_.reset();
-  effects_.clear();
   Mix_CloseAudio();
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -106,9 +109,8 @@ void mixer::start(sound clip, int priority, bool looping) {
   const int same = voice_of_same(clip);
   const int slot = same >= 0 ? same : free_voice(priority);
   if (slot < 0) return;
-  Mix_Chunk* chunk = effect(clip);
-  Mix_Volume(slot, volume_of(gain_now(clip) * duck_now(clip)));
-  if (Mix_PlayChannel(slot, chunk, looping ? -1 : 0) < 0) return;
+  master_.sounding.play(static_cast<std::size_t>(slot), effect(clip), looping,
+                        voice_gain(gain_now(clip) * duck_now(clip)));
   voices_[static_cast<std::size_t>(slot)] = {clip, priority, true, now_};
   if (is_jingle(clip)) duck(now_);
 }
@@ -120,7 +122,7 @@ int mixer::voice_of_same(sound clip) const {
   int newest = -1;
   for (int slot = 0; slot < voices; ++slot) {
     const voice& each = voices_[static_cast<std::size_t>(slot)];
-    if (!each.busy || each.clip != clip || !Mix_Playing(slot)) continue;
+    if (!each.busy || each.clip != clip || !sounding(slot)) continue;
     ++count;
     if (oldest < 0 || each.started < voices_[static_cast<std::size_t>(oldest)].started) oldest = slot;
     if (newest < 0 || each.started >= voices_[static_cast<std::size_t>(newest)].started) newest = slot;
@@ -139,27 +141,33 @@ void mixer::start_music(sound clip, bool looping) {
   Mix_PlayMusic(music_.get(), looping ? -1 : 1);
 }
 
-Mix_Chunk* mixer::effect(sound clip) {
-  auto& chunk = effects_[static_cast<std::size_t>(clip)];
-  if (!chunk) {
+const sound_samples& mixer::effect(sound clip) {
+  std::optional<sound_samples>& kept = effects_[static_cast<std::size_t>(clip)];
+  if (!kept) {
+    // SDL_mixer decodes it for the device, in floating-point stereo, and only the 16 bits are kept.
     const std::string file = sound_file(clip).string();
-    chunk.reset(Mix_LoadWAV(file.c_str()));
-    if (!chunk) throw std::runtime_error("cannot load " + file + ": " + Mix_GetError());
+    Mix_Chunk* const decoded = Mix_LoadWAV(file.c_str());
+    if (!decoded) throw std::runtime_error("cannot load " + file + ": " + Mix_GetError());
+    kept = sound_samples::from_stereo(reinterpret_cast<const float*>(decoded->abuf),
+                                      decoded->alen / (2 * sizeof(float)));
+    Mix_FreeChunk(decoded);
   }
-  return chunk.get();
+  return *kept;
 }
+
+bool mixer::sounding(int slot) const { return master_.sounding.playing(static_cast<std::size_t>(slot)); }
 
 int mixer::free_voice(int priority) {
   int weakest = -1;
   for (int slot = 0; slot < voices; ++slot) {
     voice& each = voices_[static_cast<std::size_t>(slot)];
-    if (each.busy && !Mix_Playing(slot)) each.busy = false;
+    if (each.busy && !sounding(slot)) each.busy = false;
     if (!each.busy) return slot;
     if (each.priority <= priority &&
         (weakest < 0 || each.priority < voices_[static_cast<std::size_t>(weakest)].priority))
       weakest = slot;
   }
-  if (weakest >= 0) Mix_HaltChannel(weakest);
+  if (weakest >= 0) master_.sounding.halt(static_cast<std::size_t>(weakest));
   return weakest;
 }
 
@@ -175,7 +183,7 @@ void mixer::stop(sound clip) {
   for (int slot = 0; slot < voices; ++slot) {
     voice& each = voices_[static_cast<std::size_t>(slot)];
     if (each.busy && each.clip == clip) {
-      Mix_HaltChannel(slot);
+      master_.sounding.halt(static_cast<std::size_t>(slot));
       each.busy = false;
     }
   }
@@ -183,7 +191,7 @@ void mixer::stop(sound clip) {
 
 void mixer::stop_all() {
   if (!open_) return;
-  Mix_HaltChannel(-1);
+  master_.sounding.halt_all();
   Mix_HaltMusic();
   music_on_ = false;
   for (voice& each : voices_) each.busy = false;
@@ -206,7 +214,7 @@ void mixer::duck(std::chrono::steady_clock::time_point now) {
   bool jingle = false;
   for (int slot = 0; slot < voices; ++slot) {
     const voice& each = voices_[static_cast<std::size_t>(slot)];
-    jingle = jingle || (each.busy && is_jingle(each.clip) && Mix_Playing(slot));
+    jingle = jingle || (each.busy && is_jingle(each.clip) && sounding(slot));
   }
   const double low = std::pow(10, beneath_jingle_db / 20);
   const double seconds = std::chrono::duration<double>(now - ducking_at_).count();
@@ -228,7 +236,8 @@ void mixer::apply_gain(sound clip) {
   }
   for (int slot = 0; slot < voices; ++slot) {
     const voice& each = voices_[static_cast<std::size_t>(slot)];
-    if (each.busy && each.clip == clip) Mix_Volume(slot, volume);
+    if (each.busy && each.clip == clip)
+      master_.sounding.set_gain(static_cast<std::size_t>(slot), static_cast<float>(volume) / MIX_MAX_VOLUME);
   }
 }
 
@@ -238,9 +247,20 @@ int mixer::voices_playing(sound clip) const {
   int playing = 0;
   for (int slot = 0; slot < voices; ++slot) {
     const voice& each = voices_[static_cast<std::size_t>(slot)];
-    if (each.busy && each.clip == clip && Mix_Playing(slot)) ++playing;
+    if (each.busy && each.clip == clip && sounding(slot)) ++playing;
   }
   return playing;
+}
+
+int mixer::voices_sounding() const {
+  int playing = 0;
+  for (int slot = 0; slot < voices; ++slot) playing += sounding(slot) ? 1 : 0;
+  return playing;
+}
+
+int mixer::voice_volume(int slot) const {
+  return static_cast<int>(
+      std::lround(master_.sounding.gain(static_cast<std::size_t>(slot)) * MIX_MAX_VOLUME));
 }
 
 void mixer::update(std::chrono::steady_clock::time_point now) {

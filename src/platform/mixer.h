@@ -3,22 +3,25 @@
 #include <array>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/services.h"
 #include "platform/limiter.h"
+#include "platform/voices.h"
 
-struct Mix_Chunk;
 struct _Mix_Music;  // NOLINT(bugprone-reserved-identifier): the name is SDL_mixer's own.
 
 namespace hooplane {
 
-/// Plays the baked sounds through SDL_mixer. Without an audio device it plays nothing and says so once.
+/// Plays the baked sounds: the tracks stream through SDL_mixer, the effects and jingles sound on voices of
+/// our own, decoded once into 16 bits. Without an audio device it plays nothing and says so once.
 ///
-/// The voices are mixed in floating point, each at its gain over `headroom`, which SDL_mixer's volumes reach
-/// at most. The master stage gives that back and brings the whole to `master_db`, where a track plays at
-/// about -20 LUFS, and a look-ahead limiter holds the sum under `ceiling_db`: a gain of 3 is three times a
-/// gain of 1 until a pile of sounds reaches the ceiling, where the limiter lowers them all together.
+/// The voices are mixed in floating point onto the track, each at its gain over `headroom`, in the steps of
+/// SDL_mixer's volumes, which the track's gain takes too. The master stage gives that back and brings the
+/// whole to `master_db`, where a track plays at about -20 LUFS, and a look-ahead limiter holds the sum under
+/// `ceiling_db`: a gain of 3 is three times a gain of 1 until a pile of sounds reaches the ceiling, where the
+/// limiter lowers them all together.
 class mixer final : public audio_service {
 public:
   static constexpr double headroom = 3;
@@ -51,6 +54,10 @@ public:
 
   /// How many voices are sounding `clip` now (the streamed track counts as one).
   int voices_playing(sound clip) const;
+  /// How many voices are sounding anything, the streamed track not counted.
+  int voices_sounding() const;
+  /// A voice's volume, in SDL_mixer's steps up to its loudest, which stands for `headroom`.
+  int voice_volume(int slot) const;
 
 private:
   struct fade {
@@ -69,16 +76,15 @@ private:
     std::chrono::steady_clock::time_point started{};
   };
 
-  struct chunk_release {
-    void operator()(Mix_Chunk* chunk) const;
-  };
   struct music_release {
     void operator()(_Mix_Music* music) const;
   };
 
   void start(sound clip, int priority, bool looping) override;
   void start_music(sound clip, bool looping);
-  Mix_Chunk* effect(sound clip);
+  const sound_samples& effect(sound clip);
+  /// Whether the voice in the slot is sounding still.
+  bool sounding(int slot) const;
   int free_voice(int priority);
   /// A voice of `clip` that a new playing of it takes over, or -1 when it may have one more.
   int voice_of_same(sound clip) const;
@@ -87,12 +93,19 @@ private:
   double gain_now(sound clip) const;
   void apply_gain(sound clip);
 
+  /// What runs in the device's thread, after SDL_mixer has written the track.
+  struct master {
+    effect_voices sounding{voices};
+    std::unique_ptr<limiter> holding;
+
+    static void stage(void* self, unsigned char* stream, int bytes);
+  };
+
   bool open_ = false;
-  std::unique_ptr<limiter> master_;  ///< Runs in the device's thread.
-  double ducked_ = 1;                ///< The gain of the track beneath a jingle.
+  master master_;
+  double ducked_ = 1;  ///< The gain of the track beneath a jingle.
   std::chrono::steady_clock::time_point ducking_at_{};
-  std::vector<std::unique_ptr<Mix_Chunk, chunk_release>>
-      effects_;  ///< By sound; empty for the streamed tracks.
+  std::vector<std::optional<sound_samples>> effects_;  ///< By sound; none for the streamed tracks.
   /// Decoding every effect at once would hold up the first picture, so they come one a frame, each
   /// sooner if it is played first. All are in long before a quarter can start.
   std::size_t next_to_load_ = 0;

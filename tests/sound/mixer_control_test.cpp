@@ -18,13 +18,7 @@ protected:
     return speakers;
   }
 
-  static int holding(Mix_Chunk* chunk) {
-    int count = 0;
-    for (int channel = 0; channel < mixer::voices; ++channel) count += Mix_GetChunk(channel) == chunk;
-    return count;
-  }
-
-  static int volume(int channel) { return Mix_Volume(channel, -1); }
+  int volume(int slot) const { return speakers.voice_volume(slot); }
 
   bool dummy_ = setenv("SDL_AUDIODRIVER", "dummy", 1) == 0;
   mixer speakers_;
@@ -42,13 +36,13 @@ TEST_F(mixer_control, a_full_mixer_gives_a_voice_only_to_a_sound_of_no_lower_pri
     speakers.update(at);
     for (const sound clip : twelve) speakers.loop(clip, 5);
   }
-  ASSERT_EQ(Mix_Playing(-1), mixer::voices);
+  ASSERT_EQ(speakers.voices_sounding(), mixer::voices);
 
   speakers.loop(sound::wv_ball, 1);
   EXPECT_EQ(speakers.voices_playing(sound::wv_ball), 0) << "a quieter priority took a voice";
   speakers.loop(sound::wv_ball, 9);
   EXPECT_EQ(speakers.voices_playing(sound::wv_ball), 1);
-  EXPECT_EQ(Mix_Playing(-1), mixer::voices);
+  EXPECT_EQ(speakers.voices_sounding(), mixer::voices);
   speakers.update(start + 200ms);
   speakers.loop(sound::wv_people, 5);
   EXPECT_EQ(speakers.voices_playing(sound::wv_people), 1) << "an equal priority kept its voice";
@@ -72,7 +66,7 @@ TEST_F(mixer_control, one_sound_plays_on_at_most_two_voices_and_starts_over_when
     speakers.play(sound::wv_fail_ball);
     EXPECT_EQ(speakers.voices_playing(sound::wv_fail_ball), miss.voices) << "at " << miss.at.count() << " ms";
   }
-  EXPECT_EQ(Mix_Playing(-1), 2);
+  EXPECT_EQ(speakers.voices_sounding(), 2);
 }
 
 // A jingle lowers the track that it plays over, and only the track: the results' stamps and the clicks of

@@ -66,7 +66,7 @@ TEST_F(mixer_device, priorities_choose_the_voice_a_sound_replaces) {
   for (const auto at : {start, start + 100ms}) {
     speakers.update(at);
     for (const sound clip : fill) {
-      if (Mix_Playing(-1) < mixer::voices - 1) speakers.loop(clip, 2);
+      if (speakers.voices_sounding() < mixer::voices - 1) speakers.loop(clip, 2);
     }
   }
   speakers.loop(sound::wv_people, 1);
@@ -115,21 +115,21 @@ TEST_F(mixer_device, a_fade_reaches_its_gain) {
   speakers.update(start);
   speakers.set_gain(sound::wv_dangerous, 0, 0ms);
   speakers.loop(sound::wv_dangerous);  // the first free voice, 0
-  EXPECT_EQ(Mix_Volume(0, -1), 0);
+  EXPECT_EQ(speakers.voice_volume(0), 0);
 
   speakers.set_gain(sound::wv_dangerous, 1.5, 100ms);
   speakers.update(start + 50ms);
-  EXPECT_NEAR(Mix_Volume(0, -1), MIX_MAX_VOLUME / 4, 1);
+  EXPECT_NEAR(speakers.voice_volume(0), MIX_MAX_VOLUME / 4, 1);
   speakers.update(start + 100ms);
-  EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME / 2);
+  EXPECT_EQ(speakers.voice_volume(0), MIX_MAX_VOLUME / 2);
   speakers.update(start + 1s);
-  EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME / 2);
+  EXPECT_EQ(speakers.voice_volume(0), MIX_MAX_VOLUME / 2);
 
   speakers.set_gain(sound::wv_dangerous, 3, 1ms);
   speakers.update(start + 1s + 1ms);
-  EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME);
+  EXPECT_EQ(speakers.voice_volume(0), MIX_MAX_VOLUME);
   speakers.play(sound::wv_dangerous);  // a later playing, on voice 1
-  EXPECT_EQ(Mix_Volume(1, -1), MIX_MAX_VOLUME);
+  EXPECT_EQ(speakers.voice_volume(1), MIX_MAX_VOLUME);
 
   speakers.set_gain(sound::pl_sd_stage_normal_1, 1, 0ms);
   speakers.loop(sound::pl_sd_stage_normal_1);
