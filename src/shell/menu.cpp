@@ -116,10 +116,13 @@ private:
   void on_press(vec2 /*at*/) override {
     squash();
     if (state().nothing_open()) click();
-    if (may_open()) act_after(1);
+    if (!may_open()) return;
+    act_after(1);
+    opening = true;
   }
 
   void act() override {
+    opening = false;
     if (!may_open()) return;
     open_shop(*this, shop_entrance::shop_button);
     // A player who has found the shop needs the promotion no more.
@@ -157,9 +160,13 @@ private:
     button::on_draw(out);
     out.draw(sprite::spr_shop_caption, position, {.frame = lettering_frame(tongue()), .scale = scale.value});
     out.draw(sprite::spr_inv_sale, position + vec2{58, -115 + new_y}, {.scale = scale.value});
+    // The shop's art starts decoding at the press, a step before the shop opens on it, rather than being held
+    // through every visit to the menu.
+    if (opening) out.hold(art_group::shop);
   }
 
-  double new_y = 0;  ///< The sale badge's bob.
+  bool opening = false;  ///< Pressed, and about to open the shop.
+  double new_y = 0;      ///< The sale badge's bob.
   double yspeed = 0;
   int target_speed_check = 1;
 };

@@ -33,6 +33,23 @@ TEST_F(menu, a_press_skips_the_intro_and_every_button_comes_to_rest) {
   EXPECT_EQ(one("pet_av_button").position.x, 0);
 }
 
+// The menu wears the shop's sale badge without holding the shop's own art: that starts decoding at the press
+// on the shop's button, a step before the shop opens on it.
+TEST_F(menu, the_shop_art_is_held_from_the_press_that_opens_the_shop) {
+  store_returning_player();
+  enter_menu();
+  step(120);
+  const auto holds_the_shop = [&] {
+    return std::ranges::count(game().picture().held_groups(), art_group::shop);
+  };
+  EXPECT_EQ(holds_the_shop(), 0);
+  press(one("shop_button").position);
+  EXPECT_EQ(holds_the_shop(), 1);
+  EXPECT_FALSE(state().ui_shop_can) << "the shop opens a step after the press";
+  release();
+  EXPECT_TRUE(state().ui_shop_can);
+}
+
 TEST_F(menu, while_the_tutorial_is_pending_only_the_tutorial_button_leads_anywhere) {
   store(saved::promo_state.key, static_cast<int>(promo::closed));
   enter_menu();
