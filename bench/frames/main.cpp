@@ -248,9 +248,13 @@ void make_it_busy(game_under_test& under_test) {
   state.night_mode_level = 1;
   flash_night(under_test.game);
   restart_night_veil(under_test.game);
+  state.fever_mode = 3;  // The third fever ball scored.
   state.fever_gaze = state.fever_gaze_max;
   open_fever_tap_areas(under_test.game);
 }
+
+/// Two fever balls scored, as a player's come before the third brings the fever.
+void near_a_fever(game_under_test& under_test) { under_test.game.state().fever_mode = 2; }
 
 /// Before the `frame`th step of the busiest frames: fever again whenever it has ended, health held up and a
 /// fever tap on every second step.
@@ -283,6 +287,7 @@ int busy_game() {
   state.play_ground = 20;
   state._quarter = 0;
   under_test.game.go_to(restart_scenes);
+  near_a_fever(under_test);
   for (int step = 0; step < 200; ++step) {
     state.hurt_gaze = state.hurt_gaze_max;
     under_test.game.step();
@@ -394,6 +399,7 @@ int whole_session() {
     under_test.end_quarter();
   }
   if (state.play_ground != 20) throw std::runtime_error("the fifth quarter did not lead into arena 20");
+  near_a_fever(under_test);
   under_test.play_holding(200);
   make_it_busy(under_test);
   for (int frame = 0; frame < frames_measured; ++frame) {

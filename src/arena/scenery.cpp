@@ -160,14 +160,18 @@ private:
     if (const crowd_pair crowd = crowd_choice(now); crowd != crowd_pair::none) hold(crowd_of(crowd));
     if (!now.on_court()) return;
 
-    const halves fever = backdrop_of(theme::normal);
-    out.hold(fever.left, fever_frame);
-    out.hold(fever.right, fever_frame);
+    // A fever comes only with the third fever ball scored, seconds after the second: its art is held from
+    // then on, and not through the rest of the quarter.
+    if (now.fever_mode >= 2 || now.in_fever()) {
+      const halves fever = backdrop_of(theme::normal);
+      out.hold(fever.left, fever_frame);
+      out.hold(fever.right, fever_frame);
+      out.hold(sprite::spr_fever_image);
+    }
     out.hold(sprite::spr_light);
-    // A fever, a bang or a falling block may come in any quarter, and a night's flash may open one.
+    // A bang or a falling block may come in any quarter, and a night's flash may open one.
     out.hold(art_group::effects);
     out.hold(sprite::spr_pop_up);
-    out.hold(sprite::spr_fever_image);
     if (now.dangerous_stage) out.hold(sprite::spr_dangerous_target);
     if (now._quarter_stage_on && now.play_ground == 3) hold(backdrop_of(theme::night));
     if (dress.peek) out.hold(sprite::spr_tromzor_eff);

@@ -314,14 +314,11 @@ TEST_F(scenery, a_scene_holds_what_its_quarters_may_show_and_nothing_else) {
                                                      {sprite::spr_background_night},
                                                      {sprite::spr_tromzor_eff},
                                                      {sprite::spr_light},
-                                                     {sprite::spr_crowd_day},
-                                                     {sprite::spr_fever_image},
-                                                     {sprite::spr_background_normal, 1},
-                                                     {sprite::spr_background_normal_R, 1}}) {
+                                                     {sprite::spr_crowd_day}}) {
     EXPECT_TRUE(camera.holds(wanted.picture, wanted.frame)) << info(wanted.picture).name;
   }
   // Neither the title's art nor another place's, nor the city behind the fever, nor two hoops before
-  // quarter 4.
+  // quarter 4, nor the fever's backdrop before two fever balls are in.
   for (const art unwanted : std::initializer_list<art>{{sprite::spr_title_en},
                                                        {sprite::spr_background_flower},
                                                        {sprite::spr_background_hell},
@@ -330,8 +327,20 @@ TEST_F(scenery, a_scene_holds_what_its_quarters_may_show_and_nothing_else) {
                                                        {sprite::spr_petal},
                                                        {sprite::spr_santa_anima},
                                                        {sprite::spr_background_normal, 0},
+                                                       {sprite::spr_background_normal, 1},
+                                                       {sprite::spr_background_normal_R, 1},
                                                        {sprite::spr_ground_normal, 1}}) {
     EXPECT_FALSE(camera.holds(unwanted.picture, unwanted.frame)) << info(unwanted.picture).name;
+  }
+
+  // The third fever ball scored brings the fever: from the second on, its art is on its way.
+  state().fever_mode = 2;
+  step();
+  camera.take(game().picture());
+  for (const art wanted : std::initializer_list<art>{{sprite::spr_fever_image},
+                                                     {sprite::spr_background_normal, 1},
+                                                     {sprite::spr_background_normal_R, 1}}) {
+    EXPECT_TRUE(camera.holds(wanted.picture, wanted.frame)) << info(wanted.picture).name;
   }
 
   state()._quarter = 4;
