@@ -70,12 +70,23 @@ void renderer::render_placed(const draw_list& list, const rect& view, Placed pla
   if (view_.width() <= 0 || view_.height() <= 0) return;
 
   to_window_ = stretching(view_, screen().area());
+  let_go_of_the_layer(list);
   prepare_letters(list);
   run(clip_command{});
   for (std::size_t index = 0; index < list.commands().size(); ++index)
     std::visit([&](const auto& alternative) { run(alternative); }, placed(index));
   shapes_.flush();
   SDL_RenderSetClipRect(device_, nullptr);
+}
+
+void renderer::let_go_of_the_layer(const draw_list& list) {
+  const bool opens_scene = list.scene() && list.scene() != last_scene_;
+  if (list.scene()) last_scene_ = list.scene();
+  if (!opens_scene || !layer_) return;
+  const auto layered = [](const draw_command& command) {
+    return std::holds_alternative<begin_layer_command>(command);
+  };
+  if (std::ranges::none_of(list.commands(), layered)) layer_.reset();
 }
 
 void renderer::prepare_letters(const draw_list& list) {

@@ -35,6 +35,9 @@ private:
   /// window.
   template <class Placed>
   void render_placed(const draw_list& list, const rect& view, Placed placed);
+  /// A scene that opens without a layer lets go of the one that the scenes before it drew through: the
+  /// full-screen target is held only where something fades or darkens through it.
+  void let_go_of_the_layer(const draw_list& list);
   /// Makes every glyph that the list's texts want before the first command runs.
   void prepare_letters(const draw_list& list);
 
@@ -56,6 +59,7 @@ private:
   text_painter texts_{device_, shapes_, sheets_};
   std::optional<layer> layer_;
   bool in_layer_ = false;
+  std::optional<int> last_scene_;  ///< That of the last picture that had one.
   rect view_;
   affine to_window_;
   std::optional<rect> clip_;
