@@ -1,6 +1,7 @@
 #include "platform/sheet_store.h"
 
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <deque>
@@ -27,6 +28,13 @@ std::optional<int> whole_number(const json& value, int most) {
 
 /// Far above any page that the baker writes.
 constexpr int longest_side = 1 << 14;
+
+/// Pages, and the decoded pixels that each passes through, come and go megabytes at a time. Mapped apart
+/// from the heap, each block goes back to the system when it is let go; otherwise the allocator raises its
+/// threshold to the largest block freed, and later pages would pile up in a heap that never shrinks. Set
+/// before the program starts, so that the display's own start already keeps to it.
+constexpr int mapped_apart = 256 * 1024;
+[[maybe_unused]] const bool large_blocks_mapped_apart = mallopt(M_MMAP_THRESHOLD, mapped_apart) == 1;
 
 }  // namespace
 
