@@ -33,7 +33,7 @@ constexpr int longest_side = 1 << 14;
 /// from the heap, each block goes back to the system when it is let go; otherwise the allocator raises its
 /// threshold to the largest block freed, and later pages would pile up in a heap that never shrinks. Set
 /// before the program starts, so that the display's own start already keeps to it.
-constexpr int mapped_apart = 256 * 1024;
+constexpr int mapped_apart = 1 << 20;
 [[maybe_unused]] const bool large_blocks_mapped_apart = mallopt(M_MMAP_THRESHOLD, mapped_apart) == 1;
 
 }  // namespace

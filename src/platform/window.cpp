@@ -1,6 +1,5 @@
 #include "platform/window.h"
 
-#include <malloc.h>
 
 #include <algorithm>
 #include <array>
@@ -72,14 +71,6 @@ SDL_Renderer* open_renderer(SDL_Window* window) {
   return sdl::require(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE), "start a renderer");
 }
 
-/// A sheet's pages are megabytes each and come and go with the scenes. After each such block is freed, glibc
-/// raises the size from which blocks get mappings of their own, so that later sheets come from the heap and
-/// stay in the process when they are dropped. A fixed size gives every dropped sheet back.
-void give_dropped_sheets_back() {
-  constexpr int own_mapping_from = 1 << 20;
-  mallopt(M_MMAP_THRESHOLD, own_mapping_from);
-}
-
 }  // namespace
 
 game_window::display_watch::display_watch() {
@@ -117,7 +108,6 @@ game_window::game_window(bool fullscreen)
       device_(sdl::loading_drivers([&] { return open_renderer(window_.get()); })),
       painter_(device_.get()) {
   SDL_SetWindowMinimumSize(window_.get(), opening_width / 4, opening_height / 4);
-  give_dropped_sheets_back();
 }
 
 int game_window::refresh_rate() const {
