@@ -15,9 +15,11 @@
 #include "platform/local/local_services.h"
 #include "platform/local/touch_router.h"
 #include "platform/mixer.h"
+#include "platform/sheet_store.h"
 #include "platform/system_services.h"
 #include "platform/window.h"
 #include "shell/application.h"
+#include "shell/start_up.h"
 
 namespace hooplane {
 namespace {
@@ -56,6 +58,7 @@ int play(const launch_options& options, contents_check& contents) {
   // Before the window, so that a second copy stops unseen, and before anything opens the saves, which may
   // finish a save that a kill cut short.
   const folder_lock claim(saves);
+  sheet_store::decode_ahead(logo_art());
   game_window window(options.fullscreen);
   mixer speakers;
   system_clock clock;

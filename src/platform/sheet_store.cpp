@@ -48,6 +48,27 @@ void sheet_store::start_reading_atlases() {
   if (!read_ahead().valid()) read_ahead() = read_every_atlas();
 }
 
+void sheet_store::decode_ahead(const std::vector<sprite>& first_art) {
+  // Before any thread decodes, and before SDL has started: the decoder's set-up, SDL's place for a thread's
+  // errors, and its table of what the processor can do. SDL fills that table the first time it is asked, and
+  // a thread that asks meanwhile reads it half filled: the audio converters chosen from it then fail.
+  IMG_Init(IMG_INIT_PNG);
+  SDL_ClearError();
+  SDL_SIMDGetAlignment();
+  std::vector<std::size_t> sheets(first_art.size());
+  std::ranges::transform(first_art, sheets.begin(), [](sprite each) { return info(each).sheet; });
+  std::ranges::sort(sheets);
+  sheets.erase(std::unique(sheets.begin(), sheets.end()), sheets.end());
+  for (const std::size_t index : sheets)
+    for (const page& each : read_atlas(index).pages)
+      decoded_ahead().try_emplace(each.file, std::async(std::launch::async, decode, each.file));
+}
+
+std::map<std::filesystem::path, std::future<sdl::surface>>& sheet_store::decoded_ahead() {
+  static std::map<std::filesystem::path, std::future<sdl::surface>> decoding;
+  return decoding;
+}
+
 std::future<sheet_store::every_atlas> sheet_store::read_every_atlas() {
   return std::async(std::launch::async, [] {
     every_atlas read;
@@ -166,7 +187,11 @@ void sheet_store::next_picture() {
 void sheet_store::start_decoding(page& wanted) {
   wanted.queued = false;
   std::erase(queue_, &wanted);
-  wanted.decoding = std::async(std::launch::async, decode, wanted.file);
+  if (auto ahead = decoded_ahead().extract(wanted.file)) {
+    wanted.decoding = std::move(ahead.mapped());
+  } else {
+    wanted.decoding = std::async(std::launch::async, decode, wanted.file);
+  }
   ++decoding_;
 }
 

@@ -46,6 +46,10 @@ public:
   /// takes long enough to hide the reading.
   static void start_reading_atlases();
 
+  /// Starts decoding every page of these sprites before there is a store, for the next store made to take:
+  /// the first picture finds them decoded while the window starts.
+  static void decode_ahead(const std::vector<sprite>& first_art);
+
   /// Takes in what a picture draws and holds, before it is drawn.
   void prepare(const draw_list& picture);
 
@@ -99,6 +103,8 @@ private:
   static std::future<every_atlas> read_every_atlas();
   /// What `start_reading_atlases` began, until a store takes it.
   static std::future<every_atlas>& read_ahead();
+  /// What `decode_ahead` began, by file, until a store takes each.
+  static std::map<std::filesystem::path, std::future<sdl::surface>>& decoded_ahead();
   /// Keeps the atlases that the thread has read, once it is done, or stops on what it found damaged.
   void take_every_atlas(bool wait);
   void start_decoding(page& wanted);

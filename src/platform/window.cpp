@@ -1,6 +1,5 @@
 #include "platform/window.h"
 
-
 #include <algorithm>
 #include <array>
 #include <chrono>

@@ -67,6 +67,8 @@ void set_up_logo(game_ref game) {
   plain_bomb_flash(game, scene_centre);
 }
 
+std::vector<sprite> logo_art() { return {sprite::spr_tarvel_logo, sprite::spr_effect_bomb}; }
+
 void set_up_title(game_ref game) {
   place_scenery(game);
   place_title(game);

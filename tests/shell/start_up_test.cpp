@@ -1,9 +1,11 @@
 #include <filesystem>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
 
 #include "shell/offline_timer.h"
+#include "shell/start_up.h"
 #include "support/game_test.h"
 
 namespace hooplane {
@@ -37,6 +39,24 @@ TEST_F(start_up, the_logo_holds_all_that_the_title_shows_first_so_it_decodes_mea
   step_until(scene::room_starton);
   EXPECT_GT(game().picture().commands().size(), 20U);
   EXPECT_THAT(drawn_but_not_held(logo), testing::IsEmpty());
+}
+
+// What decodes before the window opens is what the logo's pictures draw: all of it, from the first.
+TEST_F(start_up, the_logo_draws_only_the_art_that_decodes_before_the_window) {
+  launch();
+  const std::vector<sprite> ahead = logo_art();
+  std::set<sprite> first;
+  for (int picture = 1;; ++picture) {
+    step();
+    if (game().room() != scene::room_start_logo) break;
+    for (const draw_command& command : game().picture().commands())
+      if (const auto* each = std::get_if<sprite_command>(&command)) {
+        EXPECT_THAT(ahead, testing::Contains(each->picture))
+            << info(each->picture).name << " in picture " << picture;
+        if (picture == 1) first.insert(each->picture);
+      }
+  }
+  EXPECT_EQ(first, std::set<sprite>(ahead.begin(), ahead.end())) << "the first picture";
 }
 
 TEST_F(start_up, a_second_game_on_the_same_saves_is_refused_and_touches_nothing) {
