@@ -11,11 +11,14 @@ SDL_FPoint to_point(vec2 v) { return {static_cast<float>(v.x), static_cast<float
 }  // namespace
 
 void batch::add_convex(std::span<const corner> corners, const paint& fill) {
+  const auto alpha = static_cast<Uint8>(std::lround(255 * std::clamp(fill.alpha, 0.0, 1.0)));
+  // Blended at no opacity, a shape leaves every pixel as it was: a faded-out veil would cost a full screen of
+  // shading for nothing.
+  if (alpha == 0 && fill.mode != SDL_BLENDMODE_NONE) return;
   if (fill.texture != texture_ || fill.mode != mode_) flush();
   texture_ = fill.texture;
   mode_ = fill.mode;
 
-  const auto alpha = static_cast<Uint8>(std::lround(255 * std::clamp(fill.alpha, 0.0, 1.0)));
   const SDL_Color tint{fill.tint.red, fill.tint.green, fill.tint.blue, alpha};
   const int first = static_cast<int>(vertices_.size());
   for (const corner& next : corners)
