@@ -36,6 +36,8 @@ protected:
   void squash() { scale.value = feel_.squash; }
   void click() const;
   void act_after(int steps);
+  /// Pressed, or asked to act, and not yet acted.
+  bool acting_soon() const { return action_.running(); }
 
   void on_press(vec2 at) override;
   void on_hold(vec2 at) override;

@@ -56,7 +56,8 @@ public:
   int voices_playing(sound clip) const;
   /// How many voices are sounding anything, the streamed track not counted.
   int voices_sounding() const;
-  /// A voice's volume, in SDL_mixer's steps up to its loudest, which stands for `headroom`.
+  /// A voice's volume, in SDL_mixer's steps up to its loudest, which stands for `headroom`; none while it
+  /// is silent.
   int voice_volume(int slot) const;
 
 private:

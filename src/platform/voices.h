@@ -43,7 +43,7 @@ private:
     const sound_samples* clip = nullptr;  ///< None while the slot is silent.
     std::size_t at = 0;                   ///< The next frame to sound.
     bool looping = false;
-    float gain = 1;
+    float gain = 0;  ///< None while the slot is silent.
   };
 
   mutable std::mutex mutex_;

@@ -24,6 +24,17 @@ bool free_to_act(game_ref game) { return game.state().nothing_open() && !game.le
 bool title_up(game_ref game) { return game.any<start_parent>(); }
 /// The play, shop, option and hell buttons give way to a panel, also while a notice stands over it.
 bool panel_covers(game_ref game) { return game.state().panel_open() || panel_standing(game); }
+/// Whether a button that leads into the shop may open it now.
+bool shop_may_open(game_ref game) {
+  return tutorial_done(game) && free_to_act(game) && !game.state().ui_shop_can;
+}
+
+/// The shop's art starts decoding as soon as a button is about to open the shop, a step or two before it
+/// opens on it, rather than being held through every visit to the menu. Every way in passes through one of
+/// these buttons: their presses, and the prizes that lead to the shop.
+void hold_the_shop_while_opening(game_ref game, bool opening, draw_list& out) {
+  if (opening && shop_may_open(game)) out.hold(art_group::shop);
+}
 
 class option_button;
 class hell_mode_button;
@@ -111,19 +122,14 @@ private:
 
   void on_create() override { scale.value = 0; }
 
-  bool may_open() const { return tutorial_done(*this) && free_to_act(*this) && !state().ui_shop_can; }
-
   void on_press(vec2 /*at*/) override {
     squash();
     if (state().nothing_open()) click();
-    if (!may_open()) return;
-    act_after(1);
-    opening = true;
+    if (shop_may_open(*this)) act_after(1);
   }
 
   void act() override {
-    opening = false;
-    if (!may_open()) return;
+    if (!shop_may_open(*this)) return;
     open_shop(*this, shop_entrance::shop_button);
     // A player who has found the shop needs the promotion no more.
     save(saved::promo_state, promo::shop_opened);
@@ -160,13 +166,10 @@ private:
     button::on_draw(out);
     out.draw(sprite::spr_shop_caption, position, {.frame = lettering_frame(tongue()), .scale = scale.value});
     out.draw(sprite::spr_inv_sale, position + vec2{58, -115 + new_y}, {.scale = scale.value});
-    // The shop's art starts decoding at the press, a step before the shop opens on it, rather than being held
-    // through every visit to the menu.
-    if (opening) out.hold(art_group::shop);
+    hold_the_shop_while_opening(*this, acting_soon(), out);
   }
 
-  bool opening = false;  ///< Pressed, and about to open the shop.
-  double new_y = 0;      ///< The sale badge's bob.
+  double new_y = 0;  ///< The sale badge's bob.
   double yspeed = 0;
   int target_speed_check = 1;
 };
@@ -312,9 +315,12 @@ private:
   void pass_on() override;
 
   void act() override {
-    if (free_to_act(*this) && tutorial_done(*this) && !state().ui_shop_can) {
-      open_shop(*this, shop_entrance::pet_button);
-    }
+    if (shop_may_open(*this)) open_shop(*this, shop_entrance::pet_button);
+  }
+
+  void on_draw(draw_list& out) override {
+    side_button::on_draw(out);
+    hold_the_shop_while_opening(*this, acting_soon(), out);
   }
 };
 

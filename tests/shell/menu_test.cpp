@@ -1,4 +1,8 @@
+#include <functional>
+#include <string_view>
+
 #include "shell/menu_player.h"
+#include "shell/screens.h"
 #include "shooting/catch_point.h"
 
 namespace hooplane {
@@ -33,21 +37,36 @@ TEST_F(menu, a_press_skips_the_intro_and_every_button_comes_to_rest) {
   EXPECT_EQ(one("pet_av_button").position.x, 0);
 }
 
-// The menu wears the shop's sale badge without holding the shop's own art: that starts decoding at the press
-// on the shop's button, a step before the shop opens on it.
-TEST_F(menu, the_shop_art_is_held_from_the_press_that_opens_the_shop) {
-  store_returning_player();
-  enter_menu();
-  step(120);
+// The menu wears the shop's sale badge without holding the shop's own art: that starts decoding at whatever
+// leads into the shop, a step or two before the shop opens on it. The prizes of the achievements lead in
+// through the same buttons as the presses.
+TEST_F(menu, the_shop_art_is_held_from_every_way_into_the_shop_until_it_opens) {
+  const struct {
+    std::string_view way;
+    std::function<void()> lead_in;  ///< Takes a step.
+  } ways[] = {
+      {"the shop's button", [&] { press(one("shop_button").position); }},
+      {"the pets' button", [&] { press(one("pet_av_button").position); }},
+      {"a prize of hair", [&] { lead_to_shop(game(), item_kind::hair), step(); }},
+      {"a prize of a pet", [&] { lead_to_shop(game(), item_kind::pet), step(); }},
+  };
   const auto holds_the_shop = [&] {
     return std::ranges::count(game().picture().held_groups(), art_group::shop);
   };
-  EXPECT_EQ(holds_the_shop(), 0);
-  press(one("shop_button").position);
-  EXPECT_EQ(holds_the_shop(), 1);
-  EXPECT_FALSE(state().ui_shop_can) << "the shop opens a step after the press";
-  release();
-  EXPECT_TRUE(state().ui_shop_can);
+  for (const auto& [way, lead_in] : ways) {
+    store_returning_player();
+    enter_menu();
+    step(120);
+    EXPECT_EQ(holds_the_shop(), 0) << way;
+    lead_in();
+    int before = 0;
+    for (; !state().shop_ui && before < 5; ++before) {
+      EXPECT_EQ(holds_the_shop(), 1) << way << ", " << before << " steps after";
+      step();
+    }
+    EXPECT_TRUE(state().shop_ui) << way;
+    EXPECT_GE(before, 1) << way << ": the shop opened with its art unheld";
+  }
 }
 
 TEST_F(menu, while_the_tutorial_is_pending_only_the_tutorial_button_leads_anywhere) {

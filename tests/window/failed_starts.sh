@@ -85,12 +85,15 @@ expect_broken_install "a missing atlas" 'missing asset' art/logo/tarvel/atlas.js
 expect_broken_install "a missing list of files" 'missing asset' manifest rm
 expect_broken_install "a cut list of files" 'damaged asset' manifest sed -i '$d'
 
-# An atlas of the built size with a page of absurd size passes the sizes; the window's first look at the art finds
-# it.
+# An atlas of the built size with a page of absurd size passes the sizes. The logo's art is read before the window
+# opens, so that a damaged logo atlas stops a start without a display; any other, the window's first look at the
+# art finds.
+absurd_page() { sed -i 's/"pages":\[\[[0-9]\{4\}/"pages":[[9e99/' "$1"; }
+expect_broken_install "a page of absurd size in the logo's atlas" 'damaged asset' art/logo/tarvel/atlas.json absurd_page
 cmake --install "$build" --prefix "$prefix" >/dev/null
-sed -i 's/"pages":\[\[[0-9]\{4\}/"pages":[[9e99/' "$share/art/logo/tarvel/atlas.json"
+absurd_page "$share/art/results/results/atlas.json"
 start_display
-expect_failure "a page of absurd size" 'damaged asset: .*art/logo/tarvel/atlas.json$' "$game" --saves "$work/saves"
+expect_failure "a page of absurd size" 'damaged asset: .*art/results/results/atlas.json$' "$game" --saves "$work/saves"
 
 # A file of its built size whose bytes were damaged: the check of the contents while the logo shows finds it, and
 # the game stops before the title answers a touch.
