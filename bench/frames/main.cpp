@@ -248,13 +248,15 @@ void make_it_busy(game_under_test& under_test) {
   state.night_mode_level = 1;
   flash_night(under_test.game);
   restart_night_veil(under_test.game);
-  state.fever_mode = 3;  // The third fever ball scored.
+  state.fever_mode = fever_balls_to_fever;
   state.fever_gaze = state.fever_gaze_max;
   open_fever_tap_areas(under_test.game);
 }
 
 /// Two fever balls scored, as a player's come before the third brings the fever.
-void near_a_fever(game_under_test& under_test) { under_test.game.state().fever_mode = 2; }
+void near_a_fever(game_under_test& under_test) {
+  under_test.game.state().fever_mode = fever_balls_to_fever - 1;
+}
 
 /// Before the `frame`th step of the busiest frames: fever again whenever it has ended, health held up and a
 /// fever tap on every second step.

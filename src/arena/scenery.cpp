@@ -162,7 +162,7 @@ private:
 
     // A fever comes only with the third fever ball scored, seconds after the second: its art is held from
     // then on, and not through the rest of the quarter.
-    if (now.fever_mode >= 2 || now.in_fever()) {
+    if (now.fever_mode >= fever_balls_to_fever - 1 || now.in_fever()) {
       const halves fever = backdrop_of(theme::normal);
       out.hold(fever.left, fever_frame);
       out.hold(fever.right, fever_frame);

@@ -21,6 +21,7 @@ enum class item_kind { hair, head, shirt, set, pet };
 inline constexpr int no_item = -1;
 inline constexpr int pet_wins_per_run = 5;
 inline constexpr int fever_length = 245;
+inline constexpr int fever_balls_to_fever = 3;  ///< Fever balls scored that start a fever.
 inline constexpr int quarter_length = 700;
 inline constexpr int base_health = 100;
 
@@ -88,7 +89,7 @@ struct game_state {
   // Fever and danger.
   int fever_gaze = 0;  ///< Steps of fever left.
   int fever_gaze_max = fever_length;
-  int fever_mode = 0;        ///< Fever balls scored toward the next fever.
+  int fever_mode = 0;        ///< Fever balls scored toward the next fever, up to `fever_balls_to_fever`.
   bool fever_tired = false;  ///< A rest pause is on.
   danger dangerous_on = danger::none;
 

@@ -400,8 +400,8 @@ long_ball_left& roll_long_ball(game_ref game, double x, lane_side side, ball_kin
 void pay_scored_ball(game_ref game, ball_kind kind) {
   game_state& state = game.state();
   state.scores += points_of(kind) * (state.hell_start ? 2 : 1);
-  if (kind != ball_kind::fever || state.fever_mode >= 3) return;
-  if (++state.fever_mode == 3) {
+  if (kind != ball_kind::fever || state.fever_mode >= fever_balls_to_fever) return;
+  if (++state.fever_mode == fever_balls_to_fever) {
     state.fever_gaze = state.fever_gaze_max;
     game.audio().play(sound::fever, 1);
   }

@@ -163,7 +163,7 @@ void basket_ball_sys::run_out_of_health() {
   }
 
   clear_lane(*this);
-  if (now.in_fever() || now.fever_mode >= 3) {
+  if (now.in_fever() || now.fever_mode >= fever_balls_to_fever) {
     stop_fever(*this);
     now.fever_gaze = 0;
     // Fever could never start again after a revive or a continue.
