@@ -1,6 +1,8 @@
 #include "platform/renderer.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <vector>
 
 namespace hooplane {
@@ -44,7 +46,21 @@ std::vector<corner> cut_to(std::vector<corner> shape, const rect& texture) {
   return cut(shape, [&](vec2 at) { return texture.bottom - at.y; });
 }
 
+/// SDL's own renderer stretches each clipped rectangle on a grid of its own, which would move a banded
+/// frame's texels; a graphics card's clips only the pixels, as the bands want.
+bool clips_exactly(SDL_Renderer* device) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(device, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+}
+
+/// Below a quarter of a pixel to a texel, a band's edge could pass more texels than the bands reach beyond
+/// the ink.
+constexpr double fewest_pixels_a_texel = 0.25;
+
 }  // namespace
+
+renderer::renderer(SDL_Renderer* device, sprites drawn)
+    : device_(device), in_bands_(drawn == sprites::in_bands && clips_exactly(device)) {}
 
 void renderer::begin_picture() {
   sheets_.next_picture();
@@ -114,10 +130,43 @@ void renderer::run(const sprite_command& command) {
   if (!frame.page) return;
   const affine placed = to_pixels() * command.placement;
   const paint fill{frame.page, mode_of(command, frame), command.tint, command.alpha};
-  if (command.mode != blend::subtractive)
+  if (command.mode == blend::subtractive) {
+    if (in_layer_) layer_->subtract(frame.area, placed, frame.texture, fill);
+  } else if (!draw_in_bands(frame, placed, fill)) {
     shapes_.add_quad(frame.area, placed, frame.texture, fill);
-  else if (in_layer_)
-    layer_->subtract(frame.area, placed, frame.texture, fill);
+  }
+}
+
+bool renderer::draw_in_bands(const baked_frame& frame, const affine& placed, const paint& fill) {
+  if (!in_bands_ || frame.bands == nullptr || placed.x_axis.y != 0 || placed.y_axis.x != 0) return false;
+  if (std::abs(placed.y_axis.y) * frame.texel.y < fewest_pixels_a_texel) return false;
+  const std::vector<double>& rows = frame.bands->rows;
+  // Each edge between bands is rounded once, so that no row of pixels is drawn by two bands or by none. The
+  // first and last bands reach out to the clip: the rectangle itself ends the frame there.
+  const auto row_at = [&](std::size_t edge) {
+    if (edge == 0) return placed.y_axis.y > 0 ? INT_MIN / 2 : INT_MAX / 2;
+    if (edge + 1 == rows.size()) return placed.y_axis.y > 0 ? INT_MAX / 2 : INT_MIN / 2;
+    return static_cast<int>(std::lround(placed.origin.y + placed.y_axis.y * rows[edge]));
+  };
+  shapes_.flush();
+  for (std::size_t band = 0; band < frame.bands->spans.size(); ++band) {
+    const ink_bands::span& span = frame.bands->spans[band];
+    if (span.left >= span.right) continue;
+    const double from = placed.origin.x + placed.x_axis.x * span.left;
+    const double to = placed.origin.x + placed.x_axis.x * span.right;
+    const int left = static_cast<int>(std::floor(std::min(from, to))) - 1;
+    const int right = static_cast<int>(std::ceil(std::max(from, to))) + 1;
+    const int top = std::min(row_at(band), row_at(band + 1));
+    const int bottom = std::max(row_at(band), row_at(band + 1));
+    const SDL_Rect reach{left, top, right - left, bottom - top};
+    SDL_Rect clipped{};
+    if (SDL_IntersectRect(&reach, &clip_pixels_, &clipped) == SDL_FALSE) continue;
+    SDL_RenderSetClipRect(device_, &clipped);
+    shapes_.add_quad(frame.area, placed, frame.texture, fill);
+    shapes_.flush();
+  }
+  SDL_RenderSetClipRect(device_, &clip_pixels_);
+  return true;
 }
 
 void renderer::run(const text_command& command) {
@@ -170,6 +219,7 @@ void renderer::apply_clip() {
   // SDL reads an empty clip as no clip at all.
   if (SDL_RectEmpty(&pixels)) pixels = {-1, -1, 1, 1};
   shapes_.flush();
+  clip_pixels_ = pixels;
   SDL_RenderSetClipRect(device_, &pixels);
 }
 

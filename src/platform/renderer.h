@@ -15,7 +15,13 @@ namespace hooplane {
 /// Renders draw lists with one of SDL's renderers, which it borrows. The owner presents or reads the result.
 class renderer {
 public:
-  explicit renderer(SDL_Renderer* device) : device_(device) {}
+  /// How sprites whose ink leaves much of their rectangle clear are drawn.
+  enum class sprites {
+    in_bands,  ///< Band by band, each clipped to what its ink can reach, where the device draws them exactly.
+    whole,     ///< Each as one rectangle, for comparing the two ways.
+  };
+
+  explicit renderer(SDL_Renderer* device, sprites drawn = sprites::in_bands);
 
   /// Clears the window to black.
   void begin_picture();
@@ -42,6 +48,9 @@ private:
   void prepare_letters(const draw_list& list);
 
   void run(const sprite_command& command);
+  /// Draws a frame that has bands band by band, each clipped to its pixels within the clip, and says whether
+  /// it could: only a frame that is not turned keeps its bands in rows and columns of pixels.
+  bool draw_in_bands(const baked_frame& frame, const affine& placed, const paint& fill);
   void run(const text_command& command);
   void run(const triangle_command& command);
   void run(const clip_command& command);
@@ -54,6 +63,7 @@ private:
   static constexpr affine to_layer_{};
 
   SDL_Renderer* device_;
+  bool in_bands_;
   batch shapes_{device_};
   sheet_store sheets_{device_};
   text_painter texts_{device_, shapes_, sheets_};
@@ -63,6 +73,7 @@ private:
   rect view_;
   affine to_window_;
   std::optional<rect> clip_;
+  SDL_Rect clip_pixels_{};  ///< What `clip_` clips, as the device was last told.
 };
 
 }  // namespace hooplane

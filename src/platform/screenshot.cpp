@@ -15,19 +15,29 @@ static_assert(sizeof(colour) == 3, "pixels are read straight into colours");
 }  // namespace
 
 struct screenshot_camera::studio {
-  explicit studio(backend choice)
+  studio(backend choice, sprites drawn)
       : device(sdl::require(
             SDL_CreateRenderer(window.get(), -1, choice == backend::software ? SDL_RENDERER_SOFTWARE : 0),
-            "start a renderer")) {}
+            "start a renderer")),
+        painter(device.get(),
+                drawn == sprites::whole ? renderer::sprites::whole : renderer::sprites::in_bands) {
+    // A graphics driver sets up what it draws with at its first picture, and never frees that.
+    const sdl::texture texel = sdl::make_texture(device.get(), SDL_TEXTUREACCESS_STATIC, 1, 1);
+    SDL_RenderClear(device.get());
+    SDL_RenderCopy(device.get(), texel.get(), nullptr, nullptr);
+    const SDL_Rect corner{0, 0, 1, 1};
+    colour first;
+    SDL_RenderReadPixels(device.get(), &corner, SDL_PIXELFORMAT_RGB24, &first, sizeof first);
+  }
 
   sdl::subsystem video{SDL_INIT_VIDEO, "start drawing offscreen"};
   sdl::window window{sdl::require(SDL_CreateWindow("", 0, 0, width, height, SDL_WINDOW_BORDERLESS),
                                   "open an offscreen window")};
   sdl::renderer device;
-  renderer painter{device.get()};
+  renderer painter;
 };
 
-screenshot_camera::screenshot_camera(backend choice) : backend_(choice) {}
+screenshot_camera::screenshot_camera(backend choice, sprites drawn) : backend_(choice), drawn_(drawn) {}
 screenshot_camera::screenshot_camera() : screenshot_camera(backend::best) {}
 screenshot_camera::~screenshot_camera() = default;
 
@@ -37,7 +47,7 @@ std::vector<colour> screenshot_camera::take_painted(Paint paint) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    studio_ = sdl::loading_drivers([&] { return std::make_unique<studio>(backend_); });
+    studio_ = sdl::loading_drivers([&] { return std::make_unique<studio>(backend_, drawn_); });
   }
   studio_->painter.begin_picture();
   paint(studio_->painter);

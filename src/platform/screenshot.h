@@ -15,8 +15,10 @@ namespace hooplane {
 class screenshot_camera {
 public:
   enum class backend { best, software };
+  /// As the renderer draws them: band by band where the backend can, or each whole, to compare against.
+  enum class sprites { in_bands, whole };
 
-  explicit screenshot_camera(backend choice);
+  explicit screenshot_camera(backend choice, sprites drawn = sprites::in_bands);
   screenshot_camera();
   ~screenshot_camera();
 
@@ -43,6 +45,7 @@ private:
   static void write(std::vector<colour>& pixels, const std::filesystem::path& png);
 
   backend backend_;
+  sprites drawn_;
   std::unique_ptr<studio> studio_;  ///< Set up by the first picture, since most runs take none.
 };
 

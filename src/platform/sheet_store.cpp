@@ -26,6 +26,22 @@ std::optional<int> whole_number(const json& value, int most) {
   return value.get<int>();
 }
 
+/// A frame's bands, which must lie in order within its area.
+ink_bands to_bands(const json& read, const rect& area, const std::filesystem::path& file) {
+  ink_bands bands;
+  for (const json& row : read.at("rows")) bands.rows.push_back(row);
+  for (const json& span : read.at("spans")) bands.spans.push_back({span.at(0), span.at(1)});
+  const bool rows_in_order = std::ranges::is_sorted(bands.rows) && !bands.rows.empty() &&
+                             bands.rows.front() >= area.top && bands.rows.back() <= area.bottom;
+  const auto within = [&](const ink_bands::span& span) {
+    return span.left >= area.left && span.left <= span.right && span.right <= area.right;
+  };
+  if (!rows_in_order || bands.rows.size() != bands.spans.size() + 1 ||
+      !std::ranges::all_of(bands.spans, within))
+    throw damaged_asset(file);
+  return bands;
+}
+
 /// Far above any page that the baker writes.
 constexpr int longest_side = 1 << 14;
 
@@ -176,7 +192,13 @@ baked_frame sheet_store::frame(sprite picture, int index) {
   holder.idle = false;
   holder.let_go = false;
   if (!holder.texture) bring_in(holder);
-  return {holder.texture.get(), placed.texture, placed.area, placed.ink, placed.opaque};
+  return {holder.texture.get(),
+          placed.texture,
+          placed.area,
+          placed.ink,
+          placed.opaque,
+          placed.texel,
+          placed.bands ? &*placed.bands : nullptr};
 }
 
 void sheet_store::next_picture() {
@@ -273,12 +295,17 @@ sheet_store::sheet sheet_store::read_atlas(std::size_t index) {
         const rect texels = to_rect(entry.at("texels"));
         const double width = holder.width;
         const double height = holder.height;
+        const rect area = to_rect(entry.at("area"));
+        if (texels.width() <= 0 || texels.height() <= 0) throw damaged_asset(file);
         frames.push_back(
             {*number,
              {texels.left / width, texels.top / height, texels.right / width, texels.bottom / height},
-             to_rect(entry.at("area")),
+             area,
              to_rect(entry.at("ink")),
-             entry.at("opaque")});
+             entry.at("opaque"),
+             {area.width() / texels.width(), area.height() / texels.height()},
+             entry.contains("bands") ? std::optional(to_bands(entry.at("bands"), area, file))
+                                     : std::nullopt});
       }
       if (std::ssize(frames) != sprite_table()[id].frames) throw damaged_asset(file);
     }

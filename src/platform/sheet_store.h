@@ -13,6 +13,19 @@
 
 namespace hooplane {
 
+/// A frame's rows cut into bands, each with the columns that its ink, and what filtering draws of it, can
+/// reach, relative to the sprite's origin: band `i` spans rows `rows[i]` to `rows[i + 1]`. A band without
+/// ink spans no columns. Drawing only the bands, a frame whose ink leaves much of it clear spares the clear.
+struct ink_bands {
+  struct span {
+    double left = 0;
+    double right = 0;
+  };
+
+  std::vector<double> rows;
+  std::vector<span> spans;
+};
+
 /// One frame of a sprite, trimmed to its ink.
 struct baked_frame {
   SDL_Texture* page = nullptr;  ///< None for a frame without ink.
@@ -20,6 +33,8 @@ struct baked_frame {
   rect area;                    ///< What `texture` covers, relative to the sprite's origin.
   rect ink;                     ///< The same, without the clear fringe.
   bool opaque = false;
+  vec2 texel;                        ///< A texel's size, relative to the sprite's origin.
+  const ink_bands* bands = nullptr;  ///< None for a frame that is drawn whole.
 };
 
 /// Loads a page of a sheet when a frame on it is first wanted, and keeps it while its scene lasts, so that
@@ -89,6 +104,8 @@ private:
     rect area;
     rect ink;
     bool opaque = false;
+    vec2 texel;
+    std::optional<ink_bands> bands;
   };
 
   struct sheet {

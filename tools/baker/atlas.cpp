@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "bands.h"
 #include "image.h"
 #include "packing.h"
 
@@ -22,6 +23,9 @@ struct cut_frame {
   std::size_t piece;
   rect area;  ///< What the piece covers, relative to the sprite's origin.
   rect ink;
+  /// Its bands' rows and columns, also relative to the origin; none where the piece is drawn whole.
+  std::vector<double> band_rows;
+  std::vector<std::pair<double, double>> band_spans;
 };
 
 json to_json(const rect& r) { return {r.left, r.top, r.right, r.bottom}; }
@@ -88,7 +92,20 @@ private:
     const auto in_scene = [&](const region& r) {
       return rect::sized(to_scene(vec2(r.left, r.top)), to_scene.offset(vec2(r.width(), r.height())));
     };
-    return cut_frame{keep(whole.cut(kept), group), in_scene(kept), in_scene(ink)};
+    image piece = whole.cut(kept);
+    const ink_bands bands = cut_into_bands(piece);
+    cut_frame frame{keep(std::move(piece), group), in_scene(kept), in_scene(ink), {}, {}};
+    // Clamped, so that rounding leaves no band's edge beyond the frame's own.
+    const auto row_at = [&](int row) {
+      return std::clamp(to_scene(vec2(0, kept.top + row)).y, frame.area.top, frame.area.bottom);
+    };
+    const auto column_at = [&](int column) {
+      return std::clamp(to_scene(vec2(kept.left + column, 0)).x, frame.area.left, frame.area.right);
+    };
+    for (const int row : bands.rows) frame.band_rows.push_back(row_at(row));
+    for (const ink_bands::span& span : bands.spans)
+      frame.band_spans.emplace_back(column_at(span.left), column_at(span.right));
+    return frame;
   }
 
   /// Frames of a page group that look the same share their texels.
@@ -105,11 +122,17 @@ private:
     const image& piece = pieces_[frame.piece];
     const placement& at = packed_.placements[frame.piece];
     const vec2 size(piece.bounds().width(), piece.bounds().height());
-    return {{"page", at.page},
-            {"texels", to_json(rect::sized(vec2(at.x + gutter, at.y + gutter), size))},
-            {"area", to_json(frame.area)},
-            {"ink", to_json(frame.ink)},
-            {"opaque", piece.opaque()}};
+    json described = {{"page", at.page},
+                      {"texels", to_json(rect::sized(vec2(at.x + gutter, at.y + gutter), size))},
+                      {"area", to_json(frame.area)},
+                      {"ink", to_json(frame.ink)},
+                      {"opaque", piece.opaque()}};
+    if (!frame.band_spans.empty()) {
+      json spans = json::array();
+      for (const auto& [left, right] : frame.band_spans) spans.push_back({left, right});
+      described["bands"] = {{"rows", frame.band_rows}, {"spans", spans}};
+    }
+    return described;
   }
 
   image compose(int page) const {

@@ -38,6 +38,13 @@ region image::ink() const {
   return inked;
 }
 
+region image::ink_in_row(int y) const {
+  region inked{width_, y, 0, y + 1};
+  for (int x = 0; x < width_; ++x)
+    if (at(x, y).alpha > 0) inked = {std::min(inked.left, x), y, x + 1, y + 1};
+  return inked;
+}
+
 bool image::opaque() const {
   return std::ranges::all_of(texels_, [](texel t) { return t.alpha == 255; });
 }

@@ -41,6 +41,8 @@ public:
 
   region bounds() const { return {0, 0, width_, height_}; }
   region ink() const;
+  /// The columns of a row that hold ink, or none.
+  region ink_in_row(int y) const;
   bool opaque() const;
 
   /// What lies outside this image comes out clear.
