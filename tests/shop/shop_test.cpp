@@ -319,20 +319,11 @@ TEST_F(shop, the_cards_find_their_items_art_on_its_way_as_the_shop_opens_and_as_
   to_menu();
   // Every picture from here on, as the window shows them.
   screenshot_camera camera(screenshot_camera::backend::software);
-  const auto wardrobe_waited_for = [&] {
-    std::vector<std::string_view> waited;
-    for (const draw_command& command : game().picture().commands())
-      if (const auto* image = std::get_if<sprite_command>(&command);
-          image && sheet_table()[info(image->picture).sheet].group == art_group::avatar &&
-          !camera.holds(image->picture, image->frame))
-        waited.push_back(info(image->picture).name);
-    return waited;
-  };
   const auto shown_for = [&](int steps, const std::function<void()>& each_step) {
     for (int taken = 0; taken < steps; ++taken) {
       each_step();
       step();
-      EXPECT_THAT(wardrobe_waited_for(), testing::IsEmpty());
+      EXPECT_THAT(drawn_but_not_held(camera, art_group::avatar), testing::IsEmpty());
       camera.take(game().picture());
     }
   };
