@@ -284,6 +284,21 @@ TEST_F(results_test, a_run_restarted_from_the_results_holds_only_the_clothes_tha
     EXPECT_FALSE(camera.holds(unworn)) << info(unworn).name;
 }
 
+TEST_F(results_test, a_hairstyle_won_as_a_present_is_on_its_way_before_its_pop_up_shows_it) {
+  launch_to_title();
+  enter_stage({1, 2});
+  play_stage_to_its_end(three_stars_everywhere);
+  ASSERT_EQ((stage_presents[{1, 2}].hair), 7);
+  screenshot_camera camera(screenshot_camera::backend::software);
+  camera.take(game().picture());
+  for (int shown = 0; shown < 80; ++shown) {
+    step();
+    EXPECT_THAT(drawn_but_not_held(camera, art_group::avatar), testing::IsEmpty());
+    camera.take(game().picture());
+  }
+  EXPECT_TRUE(camera.holds(sprite::hair_07_hair));
+}
+
 TEST_F(results_test, good_runs_count_toward_the_rating_prompt_up_to_three) {
   launch_to_title();
   for (const int score : {99, 100, 5000, 100, 100}) {
