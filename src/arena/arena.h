@@ -11,9 +11,9 @@ void place_scenery(game_ref game);
 void hold_scenery(draw_list& out, const game_state& state);
 /// Holds what a menu shows from its first picture on, for the menu that the state's mode leads to.
 void hold_menu_art(draw_list& out, const game_state& state);
-/// Holds the art of the player, the coaches, the hoop, its net and rim, the ball and the best score, which
-/// the title, the menus and the runs all show.
-void hold_court_art(draw_list& out);
+/// Holds the art of the player in what they wear, the coaches, the hoop, its net and rim, the ball and the
+/// best score, which the title, the menus and the runs all show.
+void hold_court_art(draw_list& out, const game_state& state);
 
 /// What only a play scene has: the night's lights, the guide line, petals, fever fires, the drifting figure.
 void place_play_scenery(game_ref game);

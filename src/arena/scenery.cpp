@@ -3,6 +3,7 @@
 
 #include "arena/arena.h"
 #include "arena/themes.h"
+#include "common/dressing.h"
 #include "common/object.h"
 #include "engine/flipbook.h"
 #include "engine/skeleton.h"
@@ -439,14 +440,15 @@ void hold_menu_art(draw_list& out, const game_state& state) {
   game_state menu = state;
   wear_menu_arena(menu, menu.hell_start);
   hold_scenery(out, menu);
-  hold_court_art(out);
+  hold_court_art(out, state);
   // The buttons' folder, the free gold and the shop's sale badge.
   for (const sprite each : {sprite::spr_money_counter, sprite::spr_unity_reward_gold, sprite::spr_inv_sale})
     out.hold(each);
 }
 
-void hold_court_art(draw_list& out) {
-  out.hold(art_group::avatar);
+void hold_court_art(draw_list& out, const game_state& state) {
+  // Each hairstyle, hat and shirt has a page of its own: only those worn are held, not the whole wardrobe.
+  dressed_avatar(worn_outfit(state)).hold(out);
   // One sprite of each sheet: each lies on a single page.
   for (const sprite each : {sprite::coach00_arm, sprite::net_mesh, sprite::spr_hoop_board,
                             sprite::spr_rim_back, sprite::spr_ball, sprite::spr_best_score})

@@ -52,4 +52,6 @@ void draw_portrait(draw_list& list, item_kind kind, int index, vec2 centre, cons
               {.scale = scale, .tint = style.owned ? colours::white : in_shadow, .alpha = style.alpha});
 }
 
+void hold_portrait(draw_list& list, item_kind kind, int index) { sitting_for(kind, index).figure.hold(list); }
+
 }  // namespace hooplane

@@ -14,4 +14,7 @@ struct portrait_style {
 /// Draws an item as its card shows it, without any backing, from the same art that the avatar wears.
 void draw_portrait(draw_list& list, item_kind kind, int index, vec2 centre, const portrait_style& style = {});
 
+/// Holds what the item's portrait shows, for a picture that is to show it.
+void hold_portrait(draw_list& list, item_kind kind, int index);
+
 }  // namespace hooplane

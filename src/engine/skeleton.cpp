@@ -93,6 +93,16 @@ std::optional<skeleton::picture> skeleton::picture_of(std::size_t layer, int fra
   return picture{*part, frame % info(*part).frames};
 }
 
+void skeleton::hold(draw_list& list) const {
+  for (std::size_t layer = 0; layer < rig_->layers.size(); ++layer) {
+    if (rig_->layers[layer].prop) {
+      if (prop_) list.hold(prop_->image, prop_->frame);
+    } else if (const std::optional<picture> shown = picture_of(layer, 0)) {
+      list.hold(shown->image);
+    }
+  }
+}
+
 void skeleton::draw_layers(draw_list& list, const affine& placement, colour tint) const {
   const std::size_t count = rig_->layers.size();
   const auto poses = animation_->poses.subspan(static_cast<std::size_t>(frame_) * count, count);

@@ -50,6 +50,8 @@ public:
   void advance() { set_frame(frame_ + speed_); }
 
   void draw(draw_list& list, vec2 at, const skeleton_style& style = {}) const;
+  /// Holds every picture that it shows in whatever it plays, as it is dressed now.
+  void hold(draw_list& list) const;
 
 private:
   struct picture {

@@ -164,6 +164,7 @@ bool renderer::draw_in_bands(const baked_frame& frame, const affine& placed, con
     SDL_RenderSetClipRect(device_, &clipped);
     shapes_.add_quad(frame.area, placed, frame.texture, fill);
     shapes_.flush();
+    ++bands_drawn_;
   }
   SDL_RenderSetClipRect(device_, &clip_pixels_);
   return true;

@@ -35,6 +35,8 @@ public:
   letterbox screen() const;
   const sheet_store& sheets() const { return sheets_; }
   const text_painter& texts() const { return texts_; }
+  /// Bands drawn since the start, each a frame clipped to the pixels that its ink can reach.
+  int bands_drawn() const { return bands_drawn_; }
 
 private:
   /// Draws the list's items in their order, each as `placed` gives it by its index, with `view` filling the
@@ -74,6 +76,7 @@ private:
   affine to_window_;
   std::optional<rect> clip_;
   SDL_Rect clip_pixels_{};  ///< What `clip_` clips, as the device was last told.
+  int bands_drawn_ = 0;
 };
 
 }  // namespace hooplane

@@ -89,4 +89,6 @@ int screenshot_camera::pages_decoding() const {
   return studio_ ? studio_->painter.sheets().pages_decoding() : 0;
 }
 
+int screenshot_camera::bands_drawn() const { return studio_ ? studio_->painter.bands_drawn() : 0; }
+
 }  // namespace hooplane

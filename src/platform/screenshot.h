@@ -37,6 +37,9 @@ public:
   /// Pages decoding, or decoded and waiting to be put on the device.
   int pages_decoding() const;
 
+  /// Bands that the renderer has drawn frames in, each clipped to the pixels that its ink can reach.
+  int bands_drawn() const;
+
 private:
   struct studio;
 

@@ -33,6 +33,9 @@ private:
   }
 
   void on_draw(draw_list& out) override {
+    // Each hairstyle has a page of its own, which decodes while the pop-up waits unseen.
+    if (what.hair != no_item) hold_portrait(out, item_kind::hair, what.hair);
+    if (what.set != no_item) hold_portrait(out, item_kind::set, what.set);
     if (!above(scale.value, 0.1)) return;
     dim(out, 0.7);
     const double size = scale.value;

@@ -31,9 +31,13 @@ bool shop_may_open(game_ref game) {
 
 /// The shop's art starts decoding as soon as a button is about to open the shop, a step or two before it
 /// opens on it, rather than being held through every visit to the menu. Every way in passes through one of
-/// these buttons: their presses, and the prizes that lead to the shop.
+/// these buttons: their presses, and the prizes that lead to the shop. So does the wardrobe that its cards
+/// show, each item on a page of its own, and what decodes on after the shop opens is ready as its lists
+/// scroll.
 void hold_the_shop_while_opening(game_ref game, bool opening, draw_list& out) {
-  if (opening && shop_may_open(game)) out.hold(art_group::shop);
+  if (!opening || !shop_may_open(game)) return;
+  out.hold(art_group::shop);
+  out.hold(art_group::avatar);
 }
 
 class option_button;

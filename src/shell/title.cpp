@@ -118,7 +118,7 @@ void hold_title(draw_list& out, game_ref game) {
   hold_scenery(out, game.state());
   out.hold(title_of(game.tongue()));
   out.hold(sprite::spr_start_button);
-  hold_court_art(out);
+  hold_court_art(out, game.state());
 }
 
 void place_title(game_ref game) {

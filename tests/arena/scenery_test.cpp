@@ -314,11 +314,15 @@ TEST_F(scenery, a_scene_holds_what_its_quarters_may_show_and_nothing_else) {
                                                      {sprite::spr_background_night},
                                                      {sprite::spr_tromzor_eff},
                                                      {sprite::spr_light},
-                                                     {sprite::spr_crowd_day}}) {
+                                                     {sprite::spr_crowd_day},
+                                                     {sprite::hair_00_hair},
+                                                     {sprite::head_00_hat},
+                                                     {sprite::body1_00_torso}}) {
     EXPECT_TRUE(camera.holds(wanted.picture, wanted.frame)) << info(wanted.picture).name;
   }
   // Neither the title's art nor another place's, nor the city behind the fever, nor two hoops before
-  // quarter 4, nor the fever's backdrop before two fever balls are in.
+  // quarter 4, nor the fever's backdrop before two fever balls are in, nor the clothes that the title held
+  // for the menu but the player does not wear.
   for (const art unwanted : std::initializer_list<art>{{sprite::spr_title_en},
                                                        {sprite::spr_background_flower},
                                                        {sprite::spr_background_hell},
@@ -329,7 +333,10 @@ TEST_F(scenery, a_scene_holds_what_its_quarters_may_show_and_nothing_else) {
                                                        {sprite::spr_background_normal, 0},
                                                        {sprite::spr_background_normal, 1},
                                                        {sprite::spr_background_normal_R, 1},
-                                                       {sprite::spr_ground_normal, 1}}) {
+                                                       {sprite::spr_ground_normal, 1},
+                                                       {sprite::hair_05_hair},
+                                                       {sprite::head_07_hat},
+                                                       {sprite::body1_04_torso}}) {
     EXPECT_FALSE(camera.holds(unwanted.picture, unwanted.frame)) << info(unwanted.picture).name;
   }
 

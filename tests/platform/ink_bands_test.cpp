@@ -94,7 +94,12 @@ draw_list floors(const sprite_style& style, vec2 at) {
   list.draw(sprite::spr_background_mine, {0, 0});
   list.draw(sprite::spr_ground_mine_R, at, style);
   list.draw(sprite::spr_hoop_board, at + vec2(-200, -100), style);
+  // Drawn whole after the bands, within the clip that they leave.
+  list.draw(sprite::spr_ball, at + vec2(-100, 200), style);
   list.clipped({100, 150, 900, 600}, [&] { list.draw(sprite::spr_ground_mine, at + vec2(-500, 30), style); });
+  // Clipped to nothing, which the device would read as no clip at all.
+  list.clipped({400, 300, 400, 500},
+               [&] { list.draw(sprite::spr_ground_mine_R, at + vec2(-400, 0), style); });
   list.layered(0.8, [&] { list.draw(sprite::spr_ground_mine_R, at + vec2(-300, 60), style); });
   return list;
 }
@@ -109,23 +114,29 @@ TEST(ink_bands, a_graphics_card_draws_the_bands_of_a_frame_as_it_draws_the_frame
     const char* what;
     sprite_style style;
     vec2 at;
+    bool in_bands = true;
   };
+  // The floors are baked at two thirds of a scene pixel to a texel.
   const placing placings[] = {
       {"as baked", {}, {640, 0}},
       {"between pixels", {}, {611.37, 13.71}},
       {"shrunk by an odd share", {.scale = {0.73, 0.73}}, {500.3, 100.7}},
+      {"shrunk to just above a quarter of a pixel to a texel", {.scale = {0.38, 0.38}}, {640.3, 300.2}},
       {"enlarged", {.scale = {1.21, 1.37}}, {613.37, -150.11}},
       {"mirrored", {.scale = {-1, 1}}, {1100.5, 40.25}},
       {"upside down", {.scale = {1, -0.9}}, {700, 700.6}},
       {"faded and tinted", {.tint = {200, 230, 255}, .alpha = 0.55}, {640.5, 20}},
       {"added", {.mode = blend::additive}, {630, 10}},
-      {"shrunk below a quarter of a pixel to a texel, so drawn whole", {.scale = {0.3, 0.3}}, {640, 300}},
-      {"turned, so drawn whole", {.angle = 17}, {640, 0}},
+      {"shrunk below a quarter of a pixel to a texel", {.scale = {0.3, 0.3}}, {640, 300}, false},
+      {"turned", {.angle = 17}, {640, 0}, false},
   };
   for (const placing& each : placings) {
     const draw_list list = floors(each.style, each.at);
+    const int bands_before = in_bands.bands_drawn();
     EXPECT_EQ(in_bands.take(list), whole.take(list)) << each.what;
+    EXPECT_EQ(in_bands.bands_drawn() > bands_before, each.in_bands) << each.what;
   }
+  EXPECT_EQ(whole.bands_drawn(), 0);
 }
 
 }  // namespace

@@ -257,6 +257,48 @@ TEST_F(results_test, the_results_hold_all_that_the_menu_shows_first_so_it_decode
   EXPECT_THAT(drawn_but_not_held(results), testing::IsEmpty());
 }
 
+// Each hairstyle, hat and shirt has a page of its own. A restarted run finds all that it draws at once in
+// memory, so it lets go of nothing: what the results held for the menu would stay through it.
+TEST_F(results_test, a_run_restarted_from_the_results_holds_only_the_clothes_that_the_player_wears) {
+  store_returning_player();
+  launch_to_title();
+  state().hair_select_on = 3;
+  // Every picture, as the window shows them: the store lets go only as a scene's first picture loads.
+  screenshot_camera camera(screenshot_camera::backend::software);
+  const auto shown_for = [&](int steps) {
+    for (int taken = 0; taken < steps; ++taken) {
+      step();
+      camera.take(game().picture());
+    }
+  };
+  enter_infinite_run();
+  shown_for(10);
+  end_run(100, false);
+  shown_for(20);
+  tap(restart_place);
+  shown_for(20);
+  ASSERT_EQ(game().room(), scene::room_restart_play);
+  EXPECT_TRUE(camera.holds(sprite::hair_03_hair));
+  for (const sprite unworn : {sprite::hair_00_hair, sprite::hair_05_hair, sprite::head_07_hat,
+                              sprite::body1_04_torso, sprite::body2_04_foot})
+    EXPECT_FALSE(camera.holds(unworn)) << info(unworn).name;
+}
+
+TEST_F(results_test, a_hairstyle_won_as_a_present_is_on_its_way_before_its_pop_up_shows_it) {
+  launch_to_title();
+  enter_stage({1, 2});
+  play_stage_to_its_end(three_stars_everywhere);
+  ASSERT_EQ((stage_presents[{1, 2}].hair), 7);
+  screenshot_camera camera(screenshot_camera::backend::software);
+  camera.take(game().picture());
+  for (int shown = 0; shown < 80; ++shown) {
+    step();
+    EXPECT_THAT(drawn_but_not_held(camera, art_group::avatar), testing::IsEmpty());
+    camera.take(game().picture());
+  }
+  EXPECT_TRUE(camera.holds(sprite::hair_07_hair));
+}
+
 TEST_F(results_test, good_runs_count_toward_the_rating_prompt_up_to_three) {
   launch_to_title();
   for (const int score : {99, 100, 5000, 100, 100}) {

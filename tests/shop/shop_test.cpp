@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <functional>
 #include <string>
 
+#include "platform/screenshot.h"
 #include "shop/shop.h"
 #include "support/game_test.h"
 
@@ -310,6 +312,32 @@ TEST_F(shop, lists_follow_the_finger_glide_and_stop_at_their_ends) {
 
   drag({440, 150}, {440, -250}, 10);
   EXPECT_DOUBLE_EQ(state().scroll_hair_bar, 210) << "a drag from the tabs' side moves nothing";
+}
+
+// Each item of the wardrobe has a page of its own, which the menu does not hold.
+TEST_F(shop, the_cards_find_their_items_art_on_its_way_as_the_shop_opens_and_as_a_list_scrolls) {
+  to_menu();
+  // Every picture from here on, as the window shows them.
+  screenshot_camera camera(screenshot_camera::backend::software);
+  const auto shown_for = [&](int steps, const std::function<void()>& each_step) {
+    for (int taken = 0; taken < steps; ++taken) {
+      each_step();
+      step();
+      EXPECT_THAT(drawn_but_not_held(camera, art_group::avatar), testing::IsEmpty());
+      camera.take(game().picture());
+    }
+  };
+  camera.take(game().picture());
+  game().touches().press(0, shop_button);
+  shown_for(1, [] {});
+  game().touches().release(0);
+  shown_for(30, [] {});
+  ASSERT_TRUE(state().ui_shop_can);
+  game().touches().press(0, {900, 600});
+  double finger = 600;
+  shown_for(30, [&] { game().touches().move(0, {900, finger -= 25}); });
+  game().touches().release(0);
+  shown_for(20, [] {});
 }
 
 TEST_F(shop, no_tap_during_the_slide_in_after_a_long_hold_or_a_fast_drag) {

@@ -98,11 +98,15 @@ int game_test::drawn(sprite picture) const {
       }));
 }
 
-std::vector<std::string_view> game_test::drawn_but_not_held(const screenshot_camera& camera) const {
+std::vector<std::string_view> game_test::drawn_but_not_held(const screenshot_camera& camera,
+                                                            std::optional<art_group> group) const {
+  const auto in_group = [&](sprite picture) {
+    return !group || sheet_table()[info(picture).sheet].group == *group;
+  };
   std::vector<std::string_view> missing;
   for (const draw_command& command : run_->game.picture().commands())
     if (const auto* image = std::get_if<sprite_command>(&command);
-        image && !camera.holds(image->picture, image->frame))
+        image && in_group(image->picture) && !camera.holds(image->picture, image->frame))
       missing.push_back(info(image->picture).name);
   return missing;
 }

@@ -64,8 +64,10 @@ protected:
   /// How often the last step drew the sprite.
   int drawn(sprite picture) const;
   bool shows(std::string_view text) const;
-  /// The sprites that the last step drew whose pages the camera's pictures have not kept, by name.
-  std::vector<std::string_view> drawn_but_not_held(const screenshot_camera& camera) const;
+  /// The sprites that the last step drew whose pages the camera's pictures have not kept, by name: of every
+  /// folder, or of one.
+  std::vector<std::string_view> drawn_but_not_held(const screenshot_camera& camera,
+                                                   std::optional<art_group> group = {}) const;
 
   /// How often the sound has started since the launch, or since `run().take_sounds()`.
   int played(sound clip) const;
