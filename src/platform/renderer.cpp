@@ -53,9 +53,16 @@ bool clips_exactly(SDL_Renderer* device) {
   return SDL_GetRendererInfo(device, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
 }
 
-/// Below a quarter of a pixel to a texel, a band's edge could pass more texels than the bands reach beyond
-/// the ink.
+/// A frame drawn smaller than this, in pixels to a texel, is small on the screen, and its bands would spare
+/// little for the calls that they cost.
 constexpr double fewest_pixels_a_texel = 0.25;
+
+/// Pixels added on either side of a band's columns, beyond the texels that it already reaches.
+constexpr int spare_columns = 1;
+
+/// Where the first and last bands' outer edges lie: beyond any clip, so that the frame's own rectangle ends
+/// it there.
+constexpr int unbounded = INT_MAX / 2;
 
 }  // namespace
 
@@ -144,8 +151,8 @@ bool renderer::draw_in_bands(const baked_frame& frame, const affine& placed, con
   // Each edge between bands is rounded once, so that no row of pixels is drawn by two bands or by none. The
   // first and last bands reach out to the clip: the rectangle itself ends the frame there.
   const auto row_at = [&](std::size_t edge) {
-    if (edge == 0) return placed.y_axis.y > 0 ? INT_MIN / 2 : INT_MAX / 2;
-    if (edge + 1 == rows.size()) return placed.y_axis.y > 0 ? INT_MAX / 2 : INT_MIN / 2;
+    if (edge == 0) return placed.y_axis.y > 0 ? -unbounded : unbounded;
+    if (edge + 1 == rows.size()) return placed.y_axis.y > 0 ? unbounded : -unbounded;
     return static_cast<int>(std::lround(placed.origin.y + placed.y_axis.y * rows[edge]));
   };
   shapes_.flush();
@@ -154,8 +161,8 @@ bool renderer::draw_in_bands(const baked_frame& frame, const affine& placed, con
     if (span.left >= span.right) continue;
     const double from = placed.origin.x + placed.x_axis.x * span.left;
     const double to = placed.origin.x + placed.x_axis.x * span.right;
-    const int left = static_cast<int>(std::floor(std::min(from, to))) - 1;
-    const int right = static_cast<int>(std::ceil(std::max(from, to))) + 1;
+    const int left = static_cast<int>(std::floor(std::min(from, to))) - spare_columns;
+    const int right = static_cast<int>(std::ceil(std::max(from, to))) + spare_columns;
     const int top = std::min(row_at(band), row_at(band + 1));
     const int bottom = std::max(row_at(band), row_at(band + 1));
     const SDL_Rect reach{left, top, right - left, bottom - top};

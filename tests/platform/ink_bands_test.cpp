@@ -18,8 +18,8 @@ namespace {
 
 using nlohmann::json;
 
-/// Texels beyond the ink that a band must reach: one that filtering reads, and two that a band's edge can
-/// pass as it is rounded to pixels, on a sprite drawn at a quarter of a pixel to a texel.
+/// Texels beyond the ink that a band must reach, as the baker promises: the one that filtering reads beside
+/// the ink, and two to spare.
 constexpr int reach = 3;
 
 rect to_rect(const json& edges) { return {edges.at(0), edges.at(1), edges.at(2), edges.at(3)}; }

@@ -22,8 +22,9 @@ struct ink_bands {
   bool empty() const { return spans.empty(); }
 };
 
-/// Texels beyond the ink that a band still covers: one that filtering reads beside the ink, and two more
-/// for a band's edge that falls between the pixels of a sprite drawn down to a quarter of its texels.
+/// Texels beyond the ink that a band still covers: filtering reads one beside the ink, and two more are to
+/// spare. A band's edge, rounded to the nearest edge between pixels, gives each row of pixels to the band
+/// that its centre lies in, so the rounding itself needs none.
 inline constexpr int band_reach = 3;
 
 /// At most this many bands to a piece.
