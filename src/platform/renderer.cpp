@@ -60,6 +60,10 @@ constexpr double fewest_pixels_a_texel = 0.25;
 /// Pixels added on either side of a band's columns, beyond the texels that it already reaches.
 constexpr int spare_columns = 1;
 
+/// How near a pixel's centre may lie to a cover's edge, in pixels, and still count as covered: far more than
+/// the device's rounding of a corner.
+constexpr double edge_margin = 1.0 / 16;
+
 /// Where the first and last bands' outer edges lie: beyond any clip, so that the frame's own rectangle ends
 /// it there.
 constexpr int unbounded = INT_MAX / 2;
@@ -67,7 +71,7 @@ constexpr int unbounded = INT_MAX / 2;
 }  // namespace
 
 renderer::renderer(SDL_Renderer* device, sprites drawn)
-    : device_(device), in_bands_(drawn == sprites::in_bands && clips_exactly(device)) {}
+    : device_(device), spares_(drawn == sprites::spared && clips_exactly(device)) {}
 
 void renderer::begin_picture() {
   sheets_.next_picture();
@@ -95,9 +99,10 @@ void renderer::render_placed(const draw_list& list, const rect& view, Placed pla
   to_window_ = stretching(view_, screen().area());
   let_go_of_the_layer(list);
   prepare_letters(list);
+  plan_covers(list, placed);
   run(clip_command{});
-  for (std::size_t index = 0; index < list.commands().size(); ++index)
-    std::visit([&](const auto& alternative) { run(alternative); }, placed(index));
+  for (drawing_ = 0; drawing_ < list.commands().size(); ++drawing_)
+    std::visit([&](const auto& alternative) { run(alternative); }, placed(drawing_));
   shapes_.flush();
   SDL_RenderSetClipRect(device_, nullptr);
 }
@@ -125,6 +130,79 @@ void renderer::prepare_letters(const draw_list& list) {
   }
 }
 
+template <class Placed>
+void renderer::plan_covers(const draw_list& list, Placed placed) {
+  covers_.clear();
+  if (!spares_) return;
+  std::optional<rect> clip;
+  SDL_Rect clip_pixels = pixels_of(clip, false);
+  bool layered = false;
+  for (std::size_t index = 0; index < list.commands().size(); ++index) {
+    SDL_Rect reach{};
+    SDL_Rect covers{};
+    decltype(auto) command = placed(index);
+    if (const auto* sprite = std::get_if<sprite_command>(&command);
+        sprite != nullptr && !layered && sprite->mode != blend::subtractive) {
+      const baked_frame frame = sheets_.frame(sprite->picture, sprite->frame);
+      const affine at = to_window_ * sprite->placement;
+      if (frame.page) {
+        const SDL_Rect whole = reach_of(frame, at);
+        const SDL_Rect opaque = cover_of(*sprite, frame, at);
+        SDL_IntersectRect(&clip_pixels, &whole, &reach);
+        SDL_IntersectRect(&clip_pixels, &opaque, &covers);
+      }
+    } else if (const auto* clipping = std::get_if<clip_command>(&command)) {
+      clip = clipping->area;
+      clip_pixels = pixels_of(clip, false);
+    } else if (std::holds_alternative<begin_layer_command>(command)) {
+      layered = true;
+    } else if (std::holds_alternative<end_layer_command>(command)) {
+      layered = false;
+    }
+    covers_.add(reach, covers);
+  }
+  covers_.plan();
+}
+
+SDL_Rect renderer::reach_of(const baked_frame& frame, const affine& placed) const {
+  const rect& area = frame.area;
+  double left = INFINITY;
+  double top = INFINITY;
+  double right = -INFINITY;
+  double bottom = -INFINITY;
+  for (const vec2 corner : {vec2(area.left, area.top), vec2(area.right, area.top),
+                            vec2(area.left, area.bottom), vec2(area.right, area.bottom)}) {
+    const vec2 at = placed(corner);
+    left = std::min(left, at.x);
+    top = std::min(top, at.y);
+    right = std::max(right, at.x);
+    bottom = std::max(bottom, at.y);
+  }
+  const auto x = static_cast<int>(std::floor(left));
+  const auto y = static_cast<int>(std::floor(top));
+  return {x, y, static_cast<int>(std::ceil(right)) - x, static_cast<int>(std::ceil(bottom)) - y};
+}
+
+SDL_Rect renderer::cover_of(const sprite_command& command, const baked_frame& frame,
+                            const affine& placed) const {
+  if (!frame.cover || command.mode != blend::normal || command.alpha < 1) return {};
+  if (placed.x_axis.y != 0 || placed.y_axis.x != 0) return {};
+  const vec2 from = placed(frame.cover->top_left());
+  const vec2 to = placed({frame.cover->right, frame.cover->bottom});
+  // The pixels whose centres lie within, where filtering reads only opaque texels. Where the cover reaches
+  // the frame's edge, a centre on the edge may be left to the pixel beyond, and the device places corners
+  // to a fraction of a pixel: a centre that close is left out.
+  const auto first = [](double a, double b) {
+    return static_cast<int>(std::ceil(std::min(a, b) - 0.5 + edge_margin));
+  };
+  const auto end = [](double a, double b) {
+    return static_cast<int>(std::ceil(std::max(a, b) - 0.5 - edge_margin));
+  };
+  const int left = first(from.x, to.x);
+  const int top = first(from.y, to.y);
+  return {left, top, end(from.x, to.x) - left, end(from.y, to.y) - top};
+}
+
 letterbox renderer::screen() const {
   int width = 0;
   int height = 0;
@@ -139,14 +217,36 @@ void renderer::run(const sprite_command& command) {
   const paint fill{frame.page, mode_of(command, frame), command.tint, command.alpha};
   if (command.mode == blend::subtractive) {
     if (in_layer_) layer_->subtract(frame.area, placed, frame.texture, fill);
-  } else if (!draw_in_bands(frame, placed, fill)) {
-    shapes_.add_quad(frame.area, placed, frame.texture, fill);
+    return;
   }
+  const auto parts = in_layer_ ? std::nullopt : covers_.parts(drawing_);
+  if (!parts) {
+    draw_within(frame, placed, fill, clip_pixels_);
+    return;
+  }
+  ++sprites_cut_;
+  for (const SDL_Rect& part : *parts) draw_within(frame, placed, fill, part);
 }
 
-bool renderer::draw_in_bands(const baked_frame& frame, const affine& placed, const paint& fill) {
-  if (!in_bands_ || frame.bands == nullptr || placed.x_axis.y != 0 || placed.y_axis.x != 0) return false;
-  if (std::abs(placed.y_axis.y) * frame.texel.y < fewest_pixels_a_texel) return false;
+bool renderer::draws_in_bands(const baked_frame& frame, const affine& placed) const {
+  return spares_ && frame.bands != nullptr && placed.x_axis.y == 0 && placed.y_axis.x == 0 &&
+         std::abs(placed.y_axis.y) * frame.texel.y >= fewest_pixels_a_texel;
+}
+
+void renderer::draw_within(const baked_frame& frame, const affine& placed, const paint& fill,
+                           const SDL_Rect& area) {
+  if (!draws_in_bands(frame, placed)) {
+    if (SDL_RectEquals(&area, &clip_pixels_) == SDL_TRUE) {
+      shapes_.add_quad(frame.area, placed, frame.texture, fill);
+      return;
+    }
+    shapes_.flush();
+    SDL_RenderSetClipRect(device_, &area);
+    shapes_.add_quad(frame.area, placed, frame.texture, fill);
+    shapes_.flush();
+    SDL_RenderSetClipRect(device_, &clip_pixels_);
+    return;
+  }
   const std::vector<double>& rows = frame.bands->rows;
   // Each edge between bands is rounded once, so that no row of pixels is drawn by two bands or by none. The
   // first and last bands reach out to the clip: the rectangle itself ends the frame there.
@@ -167,14 +267,13 @@ bool renderer::draw_in_bands(const baked_frame& frame, const affine& placed, con
     const int bottom = std::max(row_at(band), row_at(band + 1));
     const SDL_Rect reach{left, top, right - left, bottom - top};
     SDL_Rect clipped{};
-    if (SDL_IntersectRect(&reach, &clip_pixels_, &clipped) == SDL_FALSE) continue;
+    if (SDL_IntersectRect(&reach, &area, &clipped) == SDL_FALSE) continue;
     SDL_RenderSetClipRect(device_, &clipped);
     shapes_.add_quad(frame.area, placed, frame.texture, fill);
     shapes_.flush();
     ++bands_drawn_;
   }
   SDL_RenderSetClipRect(device_, &clip_pixels_);
-  return true;
 }
 
 void renderer::run(const text_command& command) {
@@ -213,22 +312,25 @@ void renderer::run(const end_layer_command& command) {
   shapes_.add_quad(scene_bounds, to_window_, {0, 0, 1, 1}, fill);
 }
 
-void renderer::apply_clip() {
-  const rect whole = in_layer_ ? scene_bounds : view_;
-  const rect wanted = clip_.value_or(whole);
+SDL_Rect renderer::pixels_of(const std::optional<rect>& clip, bool in_layer) const {
+  const rect whole = in_layer ? scene_bounds : view_;
+  const rect wanted = clip.value_or(whole);
+  const affine& to = in_layer ? to_layer_ : to_window_;
   const auto pixel_at = [&](double x, double y) {
-    const vec2 at =
-        to_pixels()({std::clamp(x, whole.left, whole.right), std::clamp(y, whole.top, whole.bottom)});
+    const vec2 at = to({std::clamp(x, whole.left, whole.right), std::clamp(y, whole.top, whole.bottom)});
     return SDL_Point{static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y))};
   };
   const SDL_Point first = pixel_at(wanted.left, wanted.top);
   const SDL_Point last = pixel_at(wanted.right, wanted.bottom);
-  SDL_Rect pixels{first.x, first.y, last.x - first.x, last.y - first.y};
+  const SDL_Rect pixels{first.x, first.y, last.x - first.x, last.y - first.y};
   // SDL reads an empty clip as no clip at all.
-  if (SDL_RectEmpty(&pixels)) pixels = {-1, -1, 1, 1};
+  return SDL_RectEmpty(&pixels) ? SDL_Rect{-1, -1, 1, 1} : pixels;
+}
+
+void renderer::apply_clip() {
   shapes_.flush();
-  clip_pixels_ = pixels;
-  SDL_RenderSetClipRect(device_, &pixels);
+  clip_pixels_ = pixels_of(clip_, in_layer_);
+  SDL_RenderSetClipRect(device_, &clip_pixels_);
 }
 
 }  // namespace hooplane

@@ -5,6 +5,7 @@
 #include "engine/draw_list.h"
 #include "engine/step_pictures.h"
 #include "platform/batch.h"
+#include "platform/cover_plan.h"
 #include "platform/layer.h"
 #include "platform/letterbox.h"
 #include "platform/sheet_store.h"
@@ -15,13 +16,16 @@ namespace hooplane {
 /// Renders draw lists with one of SDL's renderers, which it borrows. The owner presents or reads the result.
 class renderer {
 public:
-  /// How sprites whose ink leaves much of their rectangle clear are drawn.
+  /// How sprites are drawn.
   enum class sprites {
-    in_bands,  ///< Band by band, each clipped to what its ink can reach, where the device draws them exactly.
-    whole,     ///< Each as one rectangle, for comparing the two ways.
+    /// Sparing what cannot be seen, where the device clips exactly: a frame whose ink leaves much of its
+    /// rectangle clear is drawn band by band, each clipped to what its ink can reach, and where opaque art
+    /// drawn later hides part of a sprite, the rest of it is drawn alone.
+    spared,
+    whole,  ///< Each as one rectangle, for comparing the two ways.
   };
 
-  explicit renderer(SDL_Renderer* device, sprites drawn = sprites::in_bands);
+  explicit renderer(SDL_Renderer* device, sprites drawn = sprites::spared);
 
   /// Clears the window to black.
   void begin_picture();
@@ -37,6 +41,8 @@ public:
   const text_painter& texts() const { return texts_; }
   /// Bands drawn since the start, each a frame clipped to the pixels that its ink can reach.
   int bands_drawn() const { return bands_drawn_; }
+  /// Sprites drawn since the start in part, or not at all, because art drawn after them hid the rest.
+  int sprites_cut() const { return sprites_cut_; }
 
 private:
   /// Draws the list's items in their order, each as `placed` gives it by its index, with `view` filling the
@@ -48,11 +54,20 @@ private:
   void let_go_of_the_layer(const draw_list& list);
   /// Makes every glyph that the list's texts want before the first command runs.
   void prepare_letters(const draw_list& list);
+  /// Works out what of each sprite the opaque art drawn after it leaves to be seen.
+  template <class Placed>
+  void plan_covers(const draw_list& list, Placed placed);
+  /// The pixels of a sprite's rectangle, and those that it hides wholly, outside any layer.
+  SDL_Rect reach_of(const baked_frame& frame, const affine& placed) const;
+  SDL_Rect cover_of(const sprite_command& command, const baked_frame& frame, const affine& placed) const;
 
   void run(const sprite_command& command);
-  /// Draws a frame that has bands band by band, each clipped to its pixels within the clip, and says whether
-  /// it could: only a frame that is not turned keeps its bands in rows and columns of pixels.
-  bool draw_in_bands(const baked_frame& frame, const affine& placed, const paint& fill);
+  /// Draws a frame within `area` of the clip: band by band where it has bands, each clipped to its pixels
+  /// there, and otherwise whole.
+  void draw_within(const baked_frame& frame, const affine& placed, const paint& fill, const SDL_Rect& area);
+  /// Whether the frame's bands are drawn: only a frame that is not turned keeps them in rows and columns of
+  /// pixels.
+  bool draws_in_bands(const baked_frame& frame, const affine& placed) const;
   void run(const text_command& command);
   void run(const triangle_command& command);
   void run(const clip_command& command);
@@ -60,12 +75,14 @@ private:
   void run(const end_layer_command& command);
 
   const affine& to_pixels() const { return in_layer_ ? to_layer_ : to_window_; }
+  /// The pixels that `clip` leaves, in a layer or in the window.
+  SDL_Rect pixels_of(const std::optional<rect>& clip, bool in_layer) const;
   void apply_clip();
 
   static constexpr affine to_layer_{};
 
   SDL_Renderer* device_;
-  bool in_bands_;
+  bool spares_;
   batch shapes_{device_};
   sheet_store sheets_{device_};
   text_painter texts_{device_, shapes_, sheets_};
@@ -76,7 +93,10 @@ private:
   affine to_window_;
   std::optional<rect> clip_;
   SDL_Rect clip_pixels_{};  ///< What `clip_` clips, as the device was last told.
+  cover_plan covers_;
+  std::size_t drawing_ = 0;  ///< The index of the command under way.
   int bands_drawn_ = 0;
+  int sprites_cut_ = 0;
 };
 
 }  // namespace hooplane

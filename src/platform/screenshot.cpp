@@ -20,7 +20,7 @@ struct screenshot_camera::studio {
             SDL_CreateRenderer(window.get(), -1, choice == backend::software ? SDL_RENDERER_SOFTWARE : 0),
             "start a renderer")),
         painter(device.get(),
-                drawn == sprites::whole ? renderer::sprites::whole : renderer::sprites::in_bands) {
+                drawn == sprites::whole ? renderer::sprites::whole : renderer::sprites::spared) {
     // A graphics driver sets up what it draws with at its first picture, and never frees that.
     const sdl::texture texel = sdl::make_texture(device.get(), SDL_TEXTUREACCESS_STATIC, 1, 1);
     SDL_RenderClear(device.get());
@@ -90,5 +90,7 @@ int screenshot_camera::pages_decoding() const {
 }
 
 int screenshot_camera::bands_drawn() const { return studio_ ? studio_->painter.bands_drawn() : 0; }
+
+int screenshot_camera::sprites_cut() const { return studio_ ? studio_->painter.sprites_cut() : 0; }
 
 }  // namespace hooplane

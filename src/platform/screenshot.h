@@ -15,10 +15,11 @@ namespace hooplane {
 class screenshot_camera {
 public:
   enum class backend { best, software };
-  /// As the renderer draws them: band by band where the backend can, or each whole, to compare against.
-  enum class sprites { in_bands, whole };
+  /// As the renderer draws them: sparing what cannot be seen where the backend can, or each whole, to
+  /// compare against.
+  enum class sprites { spared, whole };
 
-  explicit screenshot_camera(backend choice, sprites drawn = sprites::in_bands);
+  explicit screenshot_camera(backend choice, sprites drawn = sprites::spared);
   screenshot_camera();
   ~screenshot_camera();
 
@@ -39,6 +40,9 @@ public:
 
   /// Bands that the renderer has drawn frames in, each clipped to the pixels that its ink can reach.
   int bands_drawn() const;
+
+  /// Sprites that the renderer has drawn in part, or not at all, because art drawn after them hid the rest.
+  int sprites_cut() const;
 
 private:
   struct studio;

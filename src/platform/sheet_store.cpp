@@ -42,6 +42,15 @@ ink_bands to_bands(const json& read, const rect& area, const std::filesystem::pa
   return bands;
 }
 
+/// What a frame hides, which must lie within its area.
+rect to_cover(const json& read, const rect& area, const std::filesystem::path& file) {
+  const rect cover = to_rect(read);
+  if (cover.left < area.left || cover.top < area.top || cover.right > area.right ||
+      cover.bottom > area.bottom || cover.width() <= 0 || cover.height() <= 0)
+    throw damaged_asset(file);
+  return cover;
+}
+
 /// Far above any page that the baker writes.
 constexpr int longest_side = 1 << 14;
 
@@ -198,7 +207,8 @@ baked_frame sheet_store::frame(sprite picture, int index) {
           placed.ink,
           placed.opaque,
           placed.texel,
-          placed.bands ? &*placed.bands : nullptr};
+          placed.bands ? &*placed.bands : nullptr,
+          placed.cover};
 }
 
 void sheet_store::next_picture() {
@@ -304,7 +314,8 @@ sheet_store::sheet sheet_store::read_atlas(std::size_t index) {
              to_rect(entry.at("ink")),
              entry.at("opaque"),
              {area.width() / texels.width(), area.height() / texels.height()},
-             entry.contains("bands") ? std::optional(to_bands(entry.at("bands"), area, file))
+             entry.contains("bands") ? std::optional(to_bands(entry.at("bands"), area, file)) : std::nullopt,
+             entry.contains("cover") ? std::optional(to_cover(entry.at("cover"), area, file))
                                      : std::nullopt});
       }
       if (std::ssize(frames) != sprite_table()[id].frames) throw damaged_asset(file);

@@ -35,6 +35,9 @@ struct baked_frame {
   bool opaque = false;
   vec2 texel;                        ///< A texel's size, relative to the sprite's origin.
   const ink_bands* bands = nullptr;  ///< None for a frame that is drawn whole.
+  /// Where its art is opaque, and so is all that filtering reads of it at any scale, relative to the sprite's
+  /// origin: drawn at full opacity, it hides there whatever was drawn before. None where it hides too little.
+  std::optional<rect> cover;
 };
 
 /// Loads a page of a sheet when a frame on it is first wanted, and keeps it while its scene lasts, so that
@@ -106,6 +109,7 @@ private:
     bool opaque = false;
     vec2 texel;
     std::optional<ink_bands> bands;
+    std::optional<rect> cover;
   };
 
   struct sheet {

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "bands.h"
+#include "cover.h"
 #include "image.h"
 #include "packing.h"
 
@@ -26,6 +27,7 @@ struct cut_frame {
   /// Its bands' rows and columns, also relative to the origin; none where the piece is drawn whole.
   std::vector<double> band_rows;
   std::vector<std::pair<double, double>> band_spans;
+  std::optional<rect> cover;  ///< What it hides wholly, also relative to the origin.
 };
 
 json to_json(const rect& r) { return {r.left, r.top, r.right, r.bottom}; }
@@ -94,7 +96,11 @@ private:
     };
     image piece = whole.cut(kept);
     const ink_bands bands = cut_into_bands(piece);
-    cut_frame frame{keep(std::move(piece), group), in_scene(kept), in_scene(ink), {}, {}};
+    const region cover = opaque_cover(piece);
+    cut_frame frame{keep(std::move(piece), group), in_scene(kept), in_scene(ink), {}, {}, {}};
+    if (!cover.empty())
+      frame.cover = in_scene(
+          {kept.left + cover.left, kept.top + cover.top, kept.left + cover.right, kept.top + cover.bottom});
     // Clamped, so that rounding leaves no band's edge beyond the frame's own.
     const auto row_at = [&](int row) {
       return std::clamp(to_scene(vec2(0, kept.top + row)).y, frame.area.top, frame.area.bottom);
@@ -132,6 +138,7 @@ private:
       for (const auto& [left, right] : frame.band_spans) spans.push_back({left, right});
       described["bands"] = {{"rows", frame.band_rows}, {"spans", spans}};
     }
+    if (frame.cover) described["cover"] = to_json(*frame.cover);
     return described;
   }
 

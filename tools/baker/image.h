@@ -44,6 +44,7 @@ public:
   /// The columns of a row that hold ink, or none.
   region ink_in_row(int y) const;
   bool opaque() const;
+  texel texel_at(int x, int y) const { return at(x, y); }
 
   /// What lies outside this image comes out clear.
   image cut(const region& part) const;

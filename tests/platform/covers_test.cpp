@@ -1,0 +1,194 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "generated/sprites.h"
+#include "platform/asset_files.h"
+#include "platform/cover_plan.h"
+#include "platform/screenshot.h"
+#include "platform/sdl.h"
+
+namespace hooplane {
+namespace {
+
+using nlohmann::json;
+
+long area_of(const SDL_Rect& r) { return long{r.w} * r.h; }
+
+bool overlap(const SDL_Rect& a, const SDL_Rect& b) { return SDL_HasIntersection(&a, &b) == SDL_TRUE; }
+
+TEST(cover_plan, takes_from_each_item_what_the_wide_covers_drawn_after_it_hide) {
+  constexpr SDL_Rect nothing{};
+  constexpr SDL_Rect screen{0, 0, 1280, 720};
+  struct later {
+    SDL_Rect reach;
+    SDL_Rect covers;
+  };
+  struct case_of {
+    const char* what;
+    std::vector<later> after;
+    std::optional<long> parts;  ///< None for an item drawn as it is.
+    long area_left = 0;
+  };
+  const case_of cases[] = {
+      {"nothing after it", {}, std::nullopt},
+      {"a floor over its lower third", {{screen, {0, 480, 1280, 240}}}, 1, 1280 * 480},
+      {"two halves of a floor",
+       {{screen, {0, 480, 640, 240}}, {screen, {640, 480, 640, 240}}},
+       1,
+       1280 * 480},
+      {"a button in its middle", {{screen, {500, 300, 200, 100}}}, 4, 1280 * 720 - 200 * 100},
+      {"a cover that hides too little", {{screen, {10, 10, 60, 60}}}, std::nullopt},
+      {"a cover beside it", {{screen, {1300, 0, 300, 300}}}, std::nullopt},
+      {"a cover over all of it", {{screen, {-10, -10, 1300, 740}}}, 0, 0},
+      {"a later item that covers nothing", {{screen, nothing}}, std::nullopt},
+      {"a fifth part for a second button is too many, and a floor still fits",
+       {{screen, {100, 100, 200, 100}}, {screen, {800, 100, 200, 100}}, {screen, {0, 600, 1280, 120}}},
+       4,
+       1280 * 600 - 200 * 100},
+  };
+  for (const case_of& each : cases) {
+    cover_plan plan;
+    plan.add(screen, screen);
+    for (const later& next : each.after) plan.add(next.reach, next.covers);
+    plan.plan();
+    const auto parts = plan.parts(0);
+    ASSERT_EQ(parts.has_value(), each.parts.has_value()) << each.what;
+    if (!parts) continue;
+    EXPECT_EQ(std::ssize(*parts), *each.parts) << each.what;
+    long left = 0;
+    for (std::size_t a = 0; a < parts->size(); ++a) {
+      const SDL_Rect& part = (*parts)[a];
+      left += area_of(part);
+      SDL_Rect within{};
+      EXPECT_TRUE(SDL_IntersectRect(&part, &screen, &within) && SDL_RectEquals(&within, &part)) << each.what;
+      for (std::size_t b = a + 1; b < parts->size(); ++b)
+        EXPECT_FALSE(overlap(part, (*parts)[b])) << each.what;
+    }
+    EXPECT_EQ(left, each.area_left) << each.what;
+  }
+}
+
+TEST(cover_plan, a_cover_hides_only_what_was_drawn_before_it) {
+  cover_plan plan;
+  plan.add({0, 0, 400, 400}, {0, 0, 400, 400});
+  plan.add({0, 0, 400, 400}, {});
+  plan.plan();
+  EXPECT_FALSE(plan.parts(0)) << "nothing opaque was drawn over the first";
+  EXPECT_FALSE(plan.parts(1)) << "the second lies over the cover";
+}
+
+rect to_rect(const json& edges) { return {edges.at(0), edges.at(1), edges.at(2), edges.at(3)}; }
+
+/// The alpha of each texel of a page, row by row.
+std::vector<Uint8> alphas_of(const std::filesystem::path& png, int& width) {
+  const sdl::surface read(IMG_Load(png.c_str()));
+  const sdl::surface pixels(
+      SDL_ConvertSurfaceFormat(sdl::require(read.get(), "read a page"), SDL_PIXELFORMAT_RGBA32, 0));
+  width = pixels->w;
+  std::vector<Uint8> alphas(std::size_t{static_cast<unsigned>(pixels->w * pixels->h)});
+  for (int y = 0; y < pixels->h; ++y)
+    for (int x = 0; x < pixels->w; ++x)
+      alphas[y * pixels->w + x] = static_cast<const Uint8*>(pixels->pixels)[y * pixels->pitch + x * 4 + 3];
+  return alphas;
+}
+
+TEST(covers, every_cover_of_the_art_reads_only_opaque_texels_however_it_is_filtered) {
+  int covered = 0;
+  for (const sheet_info& sheet : sheet_table()) {
+    const json atlas = json::parse(std::ifstream(sheet_file(sheet, "atlas.json")));
+    std::map<int, std::pair<int, std::vector<Uint8>>> pages;
+    for (const auto& [name, frames] : atlas.at("sprites").items())
+      for (const json& frame : frames) {
+        if (frame.is_null() || !frame.contains("cover")) continue;
+        ++covered;
+        const int page = frame.at("page");
+        if (!pages.contains(page))
+          pages[page].second = alphas_of(sheet_file(sheet, std::to_string(page) + ".png"), pages[page].first);
+        const auto& [width, alphas] = pages[page];
+        const rect texels = to_rect(frame.at("texels"));
+        const rect area = to_rect(frame.at("area"));
+        const rect cover = to_rect(frame.at("cover"));
+        const vec2 texel{area.width() / texels.width(), area.height() / texels.height()};
+        // A pixel whose centre lies within the cover filters the texels within half a texel of it, and
+        // those beside the frame's own edge come from the gutter, which repeats the edge.
+        const auto first = [](double at) { return static_cast<int>(std::floor(at - 0.5)); };
+        const auto last = [](double at) { return static_cast<int>(std::ceil(at + 0.5)); };
+        const int left = std::max(first(texels.left + (cover.left - area.left) / texel.x),
+                                  static_cast<int>(texels.left) - 1);
+        const int top =
+            std::max(first(texels.top + (cover.top - area.top) / texel.y), static_cast<int>(texels.top) - 1);
+        const int right = std::min(last(texels.left + (cover.right - area.left) / texel.x),
+                                   static_cast<int>(texels.right) + 1);
+        const int bottom = std::min(last(texels.top + (cover.bottom - area.top) / texel.y),
+                                    static_cast<int>(texels.bottom) + 1);
+        int clear = 0;
+        for (int y = top; y < bottom; ++y)
+          for (int x = left; x < right; ++x) clear += alphas[y * width + x] != 255;
+        EXPECT_EQ(clear, 0) << sheet.folder << ' ' << name;
+      }
+  }
+  EXPECT_GT(covered, 0) << "no frame of the art covers what lies under it";
+}
+
+/// A backdrop, the arena's floor over it, the menu's button over the floor and a ball over the button, the
+/// floor and the button placed as `style` says, as a scene draws them: the floor's lower part and the
+/// button's middle are opaque.
+draw_list covered(const sprite_style& style, vec2 at) {
+  draw_list list;
+  list.restart(scene_bounds, 1);
+  list.draw(sprite::spr_background_mine, {0, 0});
+  list.draw(sprite::spr_background_mine_R, {640, 0});
+  list.draw(sprite::spr_ground_mine, at + vec2(-640, 0), style);
+  list.draw(sprite::spr_ground_mine_R, at, style);
+  list.draw(sprite::spr_ball, {540, 620});
+  list.draw(sprite::spr_play_button, at + vec2(-100, 600), style);
+  list.draw(sprite::spr_ball, at + vec2(-130, 610));
+  // Under a clip, which the cover must keep to.
+  list.clipped({0, 0, 1280, 560}, [&] { list.draw(sprite::spr_play_button, at + vec2(200, 560), style); });
+  // Within a layer, which hides nothing in the window.
+  list.layered(0.7, [&] { list.draw(sprite::spr_black_bar, {0, 300}); });
+  return list;
+}
+
+TEST(covers, a_graphics_card_draws_what_opaque_art_leaves_of_a_sprite_as_it_draws_the_sprite_whole) {
+  screenshot_camera spared(screenshot_camera::backend::best);
+  screenshot_camera whole(screenshot_camera::backend::best, screenshot_camera::sprites::whole);
+  spared.take(draw_list{});
+  if (SDL_GL_GetCurrentContext() == nullptr) GTEST_SKIP() << "no graphics card to draw offscreen with";
+
+  struct placing {
+    const char* what;
+    sprite_style style;
+    vec2 at;
+    bool cuts = true;
+  };
+  const placing placings[] = {
+      {"as baked", {}, {640, 0}},
+      {"between pixels", {}, {611.37, 13.71}},
+      {"shrunk by an odd share", {.scale = {0.73, 0.73}}, {500.3, 100.7}},
+      {"enlarged", {.scale = {1.21, 1.37}}, {613.37, -150.11}},
+      {"mirrored", {.scale = {-1, 1}}, {700.5, 40.25}},
+      {"upside down", {.scale = {1, -1}}, {640.5, 1080.6}},
+      {"tinted", {.tint = {200, 230, 255}}, {640.5, 20}},
+      // The backdrop's own halves, which are all that is left to cover anything, overlap nowhere.
+      {"faded", {.alpha = 0.98}, {640, 0}, false},
+      {"added", {.mode = blend::additive}, {630, 10}, false},
+      {"turned", {.angle = 3}, {640, 0}, false},
+  };
+  for (const placing& each : placings) {
+    const draw_list list = covered(each.style, each.at);
+    const int cut_before = spared.sprites_cut();
+    EXPECT_EQ(spared.take(list), whole.take(list)) << each.what;
+    EXPECT_EQ(spared.sprites_cut() > cut_before, each.cuts) << each.what;
+  }
+  EXPECT_EQ(whole.sprites_cut(), 0);
+}
+
+}  // namespace
+}  // namespace hooplane
