@@ -37,7 +37,17 @@ struct pose_builder {
 
 double length(vec2 axis) { return std::hypot(axis.x, axis.y); }
 double heading(vec2 axis) { return std::atan2(axis.y, axis.x); }
-vec2 axis_of(double length, double heading) { return vec2{std::cos(heading), std::sin(heading)} * length; }
+/// An axis along a side of the scene comes back along it exactly, which the cosine of a right angle would
+/// not: an unturned sprite carried on stays unturned, to be drawn in rows and columns of pixels that the
+/// renderer can clip what is clear or hidden from.
+vec2 axis_of(double length, double heading) {
+  constexpr double right_angle = std::numbers::pi / 2;
+  if (heading == 0) return {length, 0};
+  if (heading == right_angle) return {0, length};
+  if (heading == -right_angle) return {0, -length};
+  if (std::abs(heading) == std::numbers::pi) return {-length, 0};
+  return vec2{std::cos(heading), std::sin(heading)} * length;
+}
 
 // The axes by their lengths and headings: a sprite that spins steadily then changes steadily, and keeps its
 // size as it is carried on.

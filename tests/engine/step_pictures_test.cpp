@@ -76,6 +76,22 @@ TEST(step_pictures, what_spins_as_it_flies_moves_on_and_keeps_its_size) {
   }
 }
 
+TEST(step_pictures, what_slides_unturned_stays_unturned_exactly) {
+  // A floor or a crowd that slides, as drawn, mirrored or upside down, is still drawn in rows and columns
+  // of pixels, which no axis a hair off its side of the scene would be.
+  for (const scaling scale : {scaling(1.5, 0.75), scaling(-1, 1), scaling(1, -1), scaling(-0.5, -2)}) {
+    const step_pictures pictures = run([&](draw_list& out, int step) {
+      out.draw(sprite::spr_ball, {100.0 + 12 * step, 300}, {.scale = scale});
+    });
+    const affine placed = std::get<sprite_command>(pictures.placed(0, 0.5)).placement;
+    EXPECT_EQ(placed.x_axis.x, scale.x);
+    EXPECT_EQ(placed.x_axis.y, 0) << scale.x << ' ' << scale.y;
+    EXPECT_EQ(placed.y_axis.x, 0) << scale.x << ' ' << scale.y;
+    EXPECT_EQ(placed.y_axis.y, scale.y);
+    EXPECT_DOUBLE_EQ(placed.origin.x, 130);
+  }
+}
+
 TEST(step_pictures, what_jumped_stays_where_the_latest_step_put_it) {
   const struct {
     const char* what;

@@ -190,5 +190,33 @@ TEST(covers, a_graphics_card_draws_what_opaque_art_leaves_of_a_sprite_as_it_draw
   EXPECT_EQ(whole.sprites_cut(), 0);
 }
 
+TEST(covers, what_slides_between_steps_hides_what_lies_under_it_where_it_is_shown) {
+  screenshot_camera spared(screenshot_camera::backend::best);
+  screenshot_camera whole(screenshot_camera::backend::best, screenshot_camera::sprites::whole);
+  spared.take(draw_list{});
+  if (SDL_GL_GetCurrentContext() == nullptr) GTEST_SKIP() << "no graphics card to draw offscreen with";
+
+  // A mirrored floor and a button slide steadily over the backdrop at paces of their own, so that each
+  // picture shows them a share of a step past where the latest step drew them.
+  step_pictures pictures;
+  for (int step = 0; step < 3; ++step) {
+    draw_list list;
+    list.restart(scene_bounds, 1);
+    list.draw(sprite::spr_background_mine, {0, 0});
+    list.draw(sprite::spr_background_mine_R, {640, 0});
+    list.begin_owner(1);
+    list.draw(sprite::spr_ground_mine_R, {600.0 + 14 * step, -40.0 + 6 * step}, {.scale = {-1, 1}});
+    list.begin_owner(2);
+    list.draw(sprite::spr_play_button, {500.0 - 9 * step, 640});
+    pictures.take(list);
+  }
+  ASSERT_EQ(pictures.moving(), 2U);
+  for (const double ahead : {0.37, 1.0}) {
+    const int cut_before = spared.sprites_cut();
+    EXPECT_EQ(spared.take(pictures, ahead), whole.take(pictures, ahead)) << ahead;
+    EXPECT_GT(spared.sprites_cut(), cut_before) << ahead;
+  }
+}
+
 }  // namespace
 }  // namespace hooplane

@@ -98,9 +98,15 @@ private:
     const ink_bands bands = cut_into_bands(piece);
     const region cover = opaque_cover(piece);
     cut_frame frame{keep(std::move(piece), group), in_scene(kept), in_scene(ink), {}, {}, {}};
-    if (!cover.empty())
-      frame.cover = in_scene(
+    if (!cover.empty()) {
+      const rect hidden = in_scene(
           {kept.left + cover.left, kept.top + cover.top, kept.left + cover.right, kept.top + cover.bottom});
+      // Clamped, as the bands' edges are: an edge that the cover shares with the frame can round a little
+      // beyond it, where the game would take the atlas for damaged.
+      frame.cover =
+          rect(std::max(hidden.left, frame.area.left), std::max(hidden.top, frame.area.top),
+               std::min(hidden.right, frame.area.right), std::min(hidden.bottom, frame.area.bottom));
+    }
     // Clamped, so that rounding leaves no band's edge beyond the frame's own.
     const auto row_at = [&](int row) {
       return std::clamp(to_scene(vec2(0, kept.top + row)).y, frame.area.top, frame.area.bottom);
