@@ -57,6 +57,14 @@ bool clips_exactly(SDL_Renderer* device) {
 /// little for the calls that they cost.
 constexpr double fewest_pixels_a_texel = 0.25;
 
+/// Far beyond any window: a sprite placed wildly off it still has its pixel edges in an int.
+constexpr double farthest_pixel = 1 << 24;
+
+/// A pixel edge already rounded, held within reach of an int; none is not a number.
+int pixel_edge(double rounded) {
+  return static_cast<int>(std::isnan(rounded) ? 0 : std::clamp(rounded, -farthest_pixel, farthest_pixel));
+}
+
 /// Pixels added on either side of a band's columns, beyond the texels that it already reaches.
 constexpr int spare_columns = 1;
 
@@ -178,9 +186,9 @@ SDL_Rect renderer::reach_of(const baked_frame& frame, const affine& placed) cons
     right = std::max(right, at.x);
     bottom = std::max(bottom, at.y);
   }
-  const auto x = static_cast<int>(std::floor(left));
-  const auto y = static_cast<int>(std::floor(top));
-  return {x, y, static_cast<int>(std::ceil(right)) - x, static_cast<int>(std::ceil(bottom)) - y};
+  const int x = pixel_edge(std::floor(left));
+  const int y = pixel_edge(std::floor(top));
+  return {x, y, pixel_edge(std::ceil(right)) - x, pixel_edge(std::ceil(bottom)) - y};
 }
 
 SDL_Rect renderer::cover_of(const sprite_command& command, const baked_frame& frame,
@@ -193,10 +201,10 @@ SDL_Rect renderer::cover_of(const sprite_command& command, const baked_frame& fr
   // the frame's edge, a centre on the edge may be left to the pixel beyond, and the device places corners
   // to a fraction of a pixel: a centre that close is left out.
   const auto first = [](double a, double b) {
-    return static_cast<int>(std::ceil(std::min(a, b) - 0.5 + edge_margin));
+    return pixel_edge(std::ceil(std::min(a, b) - 0.5 + edge_margin));
   };
   const auto end = [](double a, double b) {
-    return static_cast<int>(std::ceil(std::max(a, b) - 0.5 - edge_margin));
+    return pixel_edge(std::ceil(std::max(a, b) - 0.5 - edge_margin));
   };
   const int left = first(from.x, to.x);
   const int top = first(from.y, to.y);
@@ -253,7 +261,7 @@ void renderer::draw_within(const baked_frame& frame, const affine& placed, const
   const auto row_at = [&](std::size_t edge) {
     if (edge == 0) return placed.y_axis.y > 0 ? -unbounded : unbounded;
     if (edge + 1 == rows.size()) return placed.y_axis.y > 0 ? unbounded : -unbounded;
-    return static_cast<int>(std::lround(placed.origin.y + placed.y_axis.y * rows[edge]));
+    return pixel_edge(std::round(placed.origin.y + placed.y_axis.y * rows[edge]));
   };
   shapes_.flush();
   for (std::size_t band = 0; band < frame.bands->spans.size(); ++band) {
@@ -261,8 +269,8 @@ void renderer::draw_within(const baked_frame& frame, const affine& placed, const
     if (span.left >= span.right) continue;
     const double from = placed.origin.x + placed.x_axis.x * span.left;
     const double to = placed.origin.x + placed.x_axis.x * span.right;
-    const int left = static_cast<int>(std::floor(std::min(from, to))) - spare_columns;
-    const int right = static_cast<int>(std::ceil(std::max(from, to))) + spare_columns;
+    const int left = pixel_edge(std::floor(std::min(from, to))) - spare_columns;
+    const int right = pixel_edge(std::ceil(std::max(from, to))) + spare_columns;
     const int top = std::min(row_at(band), row_at(band + 1));
     const int bottom = std::max(row_at(band), row_at(band + 1));
     const SDL_Rect reach{left, top, right - left, bottom - top};
