@@ -1,3 +1,4 @@
+#include "arena/arena.h"
 #include "arena/effects.h"
 #include "common/button.h"
 #include "common/fonts.h"
@@ -38,6 +39,7 @@ void hold_the_shop_while_opening(game_ref game, bool opening, draw_list& out) {
   if (!opening || !shop_may_open(game)) return;
   out.hold(art_group::shop);
   out.hold(art_group::avatar);
+  out.hold(sprite::spr_close);  // The shop's close button lies with the other widgets.
 }
 
 class option_button;
@@ -522,6 +524,12 @@ class global_star_save final : public object {
   void on_create() override { state()._stage_stars = stage_records(saves()).total_stars(); }
 };
 
+/// Holds the menu's art from its first picture on. The avatar fades in and the buttons fly in, and what the
+/// title held for them is not let go and loaded again while they are not yet drawn.
+class menu_art final : public object {
+  void on_draw(draw_list& out) override { hold_menu_art(out, state()); }
+};
+
 /// The resting places of the side buttons, top to bottom.
 constexpr std::array<double, 4> side_rows{250, 360, 470, 580};
 
@@ -529,6 +537,7 @@ constexpr std::array<double, 4> side_rows{250, 360, 470, 580};
 
 void place_menu(game_ref game) {
   game.create<global_star_save>();
+  game.create<menu_art>();
   game.create<play_button>({1580, main_row});
   game.create<shop_button>({-300, main_row});
   game.create<rank_button>({0, side_rows[0]});

@@ -1,6 +1,8 @@
 #include <functional>
 #include <string_view>
 
+#include "generated/sprites.h"
+#include "platform/screenshot.h"
 #include "shell/menu_player.h"
 #include "shell/screens.h"
 #include "shooting/catch_point.h"
@@ -53,6 +55,11 @@ TEST_F(menu, the_shop_art_is_held_from_every_way_into_the_shop_until_it_opens) {
   const auto holds_the_shop = [&] {
     return std::ranges::count(game().picture().held_groups(), art_group::shop);
   };
+  // And its close button, which lies with the other widgets.
+  const auto holds_its_close_button = [&] {
+    return std::ranges::any_of(game().picture().held_sprites(),
+                               [](const held_sprite& held) { return held.picture == sprite::spr_close; });
+  };
   for (const auto& [way, lead_in] : ways) {
     store_returning_player();
     enter_menu();
@@ -62,10 +69,30 @@ TEST_F(menu, the_shop_art_is_held_from_every_way_into_the_shop_until_it_opens) {
     int before = 0;
     for (; !state().shop_ui && before < 5; ++before) {
       EXPECT_EQ(holds_the_shop(), 1) << way << ", " << before << " steps after";
+      EXPECT_TRUE(holds_its_close_button()) << way << ", " << before << " steps after";
       step();
     }
     EXPECT_TRUE(state().shop_ui) << way;
     EXPECT_GE(before, 1) << way << ": the shop opened with its art unheld";
+  }
+}
+
+TEST_F(menu, what_the_title_held_for_the_menu_stays_held_as_the_menu_opens) {
+  store_returning_player();
+  launch_to_title();
+  screenshot_camera camera(screenshot_camera::backend::software);
+  step(3);
+  tap("start_button");
+  for (int guard = 0; guard < 200 && game().room() != scene::room_main; ++guard) {
+    camera.take(game().picture());
+    step();
+  }
+  // The menu's first pictures load its own art, and let go of what they neither draw nor hold.
+  for (int picture = 0; picture < 3; ++picture) {
+    camera.take(game().picture());
+    for (const sprite worn : {sprite::hair_00_hair, sprite::bare_head, sprite::spr_ball})
+      EXPECT_TRUE(camera.holds(worn)) << info(worn).name << " in picture " << picture;
+    step();
   }
 }
 
