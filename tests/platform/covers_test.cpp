@@ -1,17 +1,14 @@
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <map>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "generated/sprites.h"
-#include "platform/asset_files.h"
 #include "platform/cover_plan.h"
 #include "platform/screenshot.h"
-#include "platform/sdl.h"
+#include "support/baked_art.h"
 
 namespace hooplane {
 namespace {
@@ -83,56 +80,32 @@ TEST(cover_plan, a_cover_hides_only_what_was_drawn_before_it) {
   EXPECT_FALSE(plan.parts(1)) << "the second lies over the cover";
 }
 
-rect to_rect(const json& edges) { return {edges.at(0), edges.at(1), edges.at(2), edges.at(3)}; }
-
-/// The alpha of each texel of a page, row by row.
-std::vector<Uint8> alphas_of(const std::filesystem::path& png, int& width) {
-  const sdl::surface read(IMG_Load(png.c_str()));
-  const sdl::surface pixels(
-      SDL_ConvertSurfaceFormat(sdl::require(read.get(), "read a page"), SDL_PIXELFORMAT_RGBA32, 0));
-  width = pixels->w;
-  std::vector<Uint8> alphas(std::size_t{static_cast<unsigned>(pixels->w * pixels->h)});
-  for (int y = 0; y < pixels->h; ++y)
-    for (int x = 0; x < pixels->w; ++x)
-      alphas[y * pixels->w + x] = static_cast<const Uint8*>(pixels->pixels)[y * pixels->pitch + x * 4 + 3];
-  return alphas;
-}
-
 TEST(covers, every_cover_of_the_art_reads_only_opaque_texels_however_it_is_filtered) {
   int covered = 0;
-  for (const sheet_info& sheet : sheet_table()) {
-    const json atlas = json::parse(std::ifstream(sheet_file(sheet, "atlas.json")));
-    std::map<int, std::pair<int, std::vector<Uint8>>> pages;
-    for (const auto& [name, frames] : atlas.at("sprites").items())
-      for (const json& frame : frames) {
-        if (frame.is_null() || !frame.contains("cover")) continue;
-        ++covered;
-        const int page = frame.at("page");
-        if (!pages.contains(page))
-          pages[page].second = alphas_of(sheet_file(sheet, std::to_string(page) + ".png"), pages[page].first);
-        const auto& [width, alphas] = pages[page];
-        const rect texels = to_rect(frame.at("texels"));
-        const rect area = to_rect(frame.at("area"));
-        const rect cover = to_rect(frame.at("cover"));
-        const vec2 texel{area.width() / texels.width(), area.height() / texels.height()};
-        // A pixel whose centre lies within the cover filters the texels within half a texel of it, and
-        // those beside the frame's own edge come from the gutter, which repeats the edge.
-        const auto first = [](double at) { return static_cast<int>(std::floor(at - 0.5)); };
-        const auto last = [](double at) { return static_cast<int>(std::ceil(at + 0.5)); };
-        const int left = std::max(first(texels.left + (cover.left - area.left) / texel.x),
-                                  static_cast<int>(texels.left) - 1);
-        const int top =
-            std::max(first(texels.top + (cover.top - area.top) / texel.y), static_cast<int>(texels.top) - 1);
-        const int right = std::min(last(texels.left + (cover.right - area.left) / texel.x),
-                                   static_cast<int>(texels.right) + 1);
-        const int bottom = std::min(last(texels.top + (cover.bottom - area.top) / texel.y),
-                                    static_cast<int>(texels.bottom) + 1);
-        int clear = 0;
-        for (int y = top; y < bottom; ++y)
-          for (int x = left; x < right; ++x) clear += alphas[y * width + x] != 255;
-        EXPECT_EQ(clear, 0) << sheet.folder << ' ' << name;
-      }
-  }
+  for_each_baked_frame_with("cover", [&](const sheet_info& sheet, const std::string& name, const json& frame,
+                                         const page_alphas& page) {
+    ++covered;
+    const rect texels = to_rect(frame.at("texels"));
+    const rect area = to_rect(frame.at("area"));
+    const rect cover = to_rect(frame.at("cover"));
+    const vec2 texel{area.width() / texels.width(), area.height() / texels.height()};
+    // A pixel whose centre lies within the cover filters the texels within half a texel of it, and those
+    // beside the frame's own edge come from the gutter, which repeats the edge.
+    const auto first = [](double at) { return static_cast<int>(std::floor(at - 0.5)); };
+    const auto last = [](double at) { return static_cast<int>(std::ceil(at + 0.5)); };
+    const int left =
+        std::max(first(texels.left + (cover.left - area.left) / texel.x), static_cast<int>(texels.left) - 1);
+    const int top =
+        std::max(first(texels.top + (cover.top - area.top) / texel.y), static_cast<int>(texels.top) - 1);
+    const int right =
+        std::min(last(texels.left + (cover.right - area.left) / texel.x), static_cast<int>(texels.right) + 1);
+    const int bottom =
+        std::min(last(texels.top + (cover.bottom - area.top) / texel.y), static_cast<int>(texels.bottom) + 1);
+    int clear = 0;
+    for (int y = top; y < bottom; ++y)
+      for (int x = left; x < right; ++x) clear += page.at(x, y) != 255;
+    EXPECT_EQ(clear, 0) << sheet.folder << ' ' << name;
+  });
   EXPECT_GT(covered, 0) << "no frame of the art covers what lies under it";
 }
 

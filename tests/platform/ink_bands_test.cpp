@@ -1,17 +1,13 @@
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "generated/sprites.h"
-#include "platform/asset_files.h"
 #include "platform/screenshot.h"
-#include "platform/sdl.h"
+#include "support/baked_art.h"
 
 namespace hooplane {
 namespace {
@@ -22,67 +18,42 @@ using nlohmann::json;
 /// the ink, and two to spare.
 constexpr int reach = 3;
 
-rect to_rect(const json& edges) { return {edges.at(0), edges.at(1), edges.at(2), edges.at(3)}; }
-
-/// The alpha of each texel of a page, row by row.
-std::vector<Uint8> alphas_of(const std::filesystem::path& png, int& width) {
-  const sdl::surface read(IMG_Load(png.c_str()));
-  const sdl::surface pixels(
-      SDL_ConvertSurfaceFormat(sdl::require(read.get(), "read a page"), SDL_PIXELFORMAT_RGBA32, 0));
-  width = pixels->w;
-  std::vector<Uint8> alphas(std::size_t{static_cast<unsigned>(pixels->w * pixels->h)});
-  for (int y = 0; y < pixels->h; ++y)
-    for (int x = 0; x < pixels->w; ++x)
-      alphas[y * pixels->w + x] = static_cast<const Uint8*>(pixels->pixels)[y * pixels->pitch + x * 4 + 3];
-  return alphas;
-}
-
 TEST(ink_bands, every_band_of_the_art_reaches_all_that_its_ink_and_filtering_touch) {
   int banded = 0;
-  for (const sheet_info& sheet : sheet_table()) {
-    const json atlas = json::parse(std::ifstream(sheet_file(sheet, "atlas.json")));
-    std::map<int, std::pair<int, std::vector<Uint8>>> pages;
-    for (const auto& [name, frames] : atlas.at("sprites").items())
-      for (const json& frame : frames) {
-        if (frame.is_null() || !frame.contains("bands")) continue;
-        ++banded;
-        const int page = frame.at("page");
-        if (!pages.contains(page))
-          pages[page].second = alphas_of(sheet_file(sheet, std::to_string(page) + ".png"), pages[page].first);
-        const auto& [width, alphas] = pages[page];
-        const rect texels = to_rect(frame.at("texels"));
-        const rect area = to_rect(frame.at("area"));
-        const vec2 texel{area.width() / texels.width(), area.height() / texels.height()};
-        // The bands, in texels of the page.
-        std::vector<double> rows;
-        for (const json& row : frame.at("bands").at("rows"))
-          rows.push_back(texels.top + (row.get<double>() - area.top) / texel.y);
-        std::vector<std::pair<double, double>> spans;
-        for (const json& span : frame.at("bands").at("spans"))
-          spans.emplace_back(texels.left + (span.at(0).get<double>() - area.left) / texel.x,
-                             texels.left + (span.at(1).get<double>() - area.left) / texel.x);
-        const auto band_of_row = [&](int row) {
-          std::size_t band = 0;
-          while (band + 1 < spans.size() && row + 0.5 >= rows[band + 1]) ++band;
-          return band;
-        };
-        const auto left = static_cast<int>(texels.left);
-        const auto right = static_cast<int>(texels.right);
-        const auto top = static_cast<int>(texels.top);
-        const auto bottom = static_cast<int>(texels.bottom);
-        int misses = 0;
-        for (int y = top; y < bottom; ++y)
-          for (int x = left; x < right; ++x) {
-            if (alphas[y * width + x] == 0) continue;
-            for (int row = std::max(top, y - reach); row < std::min(bottom, y + reach + 1); ++row) {
-              const auto& [from, to] = spans[band_of_row(row)];
-              if (from > std::max(left, x - reach) + 1e-6 || to < std::min(right, x + 1 + reach) - 1e-6)
-                ++misses;
-            }
-          }
-        EXPECT_EQ(misses, 0) << sheet.folder << ' ' << name;
+  for_each_baked_frame_with("bands", [&](const sheet_info& sheet, const std::string& name, const json& frame,
+                                         const page_alphas& page) {
+    ++banded;
+    const rect texels = to_rect(frame.at("texels"));
+    const rect area = to_rect(frame.at("area"));
+    const vec2 texel{area.width() / texels.width(), area.height() / texels.height()};
+    // The bands, in texels of the page.
+    std::vector<double> rows;
+    for (const json& row : frame.at("bands").at("rows"))
+      rows.push_back(texels.top + (row.get<double>() - area.top) / texel.y);
+    std::vector<std::pair<double, double>> spans;
+    for (const json& span : frame.at("bands").at("spans"))
+      spans.emplace_back(texels.left + (span.at(0).get<double>() - area.left) / texel.x,
+                         texels.left + (span.at(1).get<double>() - area.left) / texel.x);
+    const auto band_of_row = [&](int row) {
+      std::size_t band = 0;
+      while (band + 1 < spans.size() && row + 0.5 >= rows[band + 1]) ++band;
+      return band;
+    };
+    const auto left = static_cast<int>(texels.left);
+    const auto right = static_cast<int>(texels.right);
+    const auto top = static_cast<int>(texels.top);
+    const auto bottom = static_cast<int>(texels.bottom);
+    int misses = 0;
+    for (int y = top; y < bottom; ++y)
+      for (int x = left; x < right; ++x) {
+        if (page.at(x, y) == 0) continue;
+        for (int row = std::max(top, y - reach); row < std::min(bottom, y + reach + 1); ++row) {
+          const auto& [from, to] = spans[band_of_row(row)];
+          if (from > std::max(left, x - reach) + 1e-6 || to < std::min(right, x + 1 + reach) - 1e-6) ++misses;
+        }
       }
-  }
+    EXPECT_EQ(misses, 0) << sheet.folder << ' ' << name;
+  });
   EXPECT_GT(banded, 0) << "no frame of the art is drawn in bands";
 }
 
