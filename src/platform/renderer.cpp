@@ -60,7 +60,7 @@ constexpr double fewest_pixels_a_texel = 0.25;
 /// Far beyond any window: a sprite placed wildly off it still has its pixel edges in an int.
 constexpr double farthest_pixel = 1 << 24;
 
-/// A pixel edge already rounded, held within reach of an int; none is not a number.
+/// A pixel edge already rounded, held within reach of an int; one that is not a number comes out as 0.
 int pixel_edge(double rounded) {
   return static_cast<int>(std::isnan(rounded) ? 0 : std::clamp(rounded, -farthest_pixel, farthest_pixel));
 }
@@ -68,13 +68,54 @@ int pixel_edge(double rounded) {
 /// Pixels added on either side of a band's columns, beyond the texels that it already reaches.
 constexpr int spare_columns = 1;
 
-/// How near a pixel's centre may lie to a cover's edge, in pixels, and still count as covered: far more than
-/// the device's rounding of a corner.
+/// A pixel whose centre lies nearer than this to a cover's edge, in pixels, counts as outside it: far more
+/// than the device's rounding of a corner.
 constexpr double edge_margin = 1.0 / 16;
 
 /// Where the first and last bands' outer edges lie: beyond any clip, so that the frame's own rectangle ends
 /// it there.
 constexpr int unbounded = INT_MAX / 2;
+
+/// The pixels that a frame's rectangle can touch, placed as it is.
+SDL_Rect reach_of(const baked_frame& frame, const affine& placed) {
+  const rect& area = frame.area;
+  double left = INFINITY;
+  double top = INFINITY;
+  double right = -INFINITY;
+  double bottom = -INFINITY;
+  for (const vec2 corner : {vec2(area.left, area.top), vec2(area.right, area.top),
+                            vec2(area.left, area.bottom), vec2(area.right, area.bottom)}) {
+    const vec2 at = placed(corner);
+    left = std::min(left, at.x);
+    top = std::min(top, at.y);
+    right = std::max(right, at.x);
+    bottom = std::max(bottom, at.y);
+  }
+  const int x = pixel_edge(std::floor(left));
+  const int y = pixel_edge(std::floor(top));
+  return {x, y, pixel_edge(std::ceil(right)) - x, pixel_edge(std::ceil(bottom)) - y};
+}
+
+/// The pixels that a sprite hides wholly, placed as it is: none unless it is drawn unturned, at full opacity
+/// and blended normally.
+SDL_Rect cover_of(const sprite_command& command, const baked_frame& frame, const affine& placed) {
+  if (!frame.cover || command.mode != blend::normal || command.alpha < 1) return {};
+  if (placed.x_axis.y != 0 || placed.y_axis.x != 0) return {};
+  const vec2 from = placed(frame.cover->top_left());
+  const vec2 to = placed({frame.cover->right, frame.cover->bottom});
+  // The pixels whose centres lie within, where filtering reads only opaque texels. Where the cover reaches
+  // the frame's edge, a centre on the edge may be left to the pixel beyond, and the device places corners
+  // to a fraction of a pixel: a centre that close is left out.
+  const auto first = [](double a, double b) {
+    return pixel_edge(std::ceil(std::min(a, b) - 0.5 + edge_margin));
+  };
+  const auto end = [](double a, double b) {
+    return pixel_edge(std::ceil(std::max(a, b) - 0.5 - edge_margin));
+  };
+  const int left = first(from.x, to.x);
+  const int top = first(from.y, to.y);
+  return {left, top, end(from.x, to.x) - left, end(from.y, to.y) - top};
+}
 
 }  // namespace
 
@@ -170,45 +211,6 @@ void renderer::plan_covers(const draw_list& list, Placed placed) {
     covers_.add(reach, covers);
   }
   covers_.plan();
-}
-
-SDL_Rect renderer::reach_of(const baked_frame& frame, const affine& placed) const {
-  const rect& area = frame.area;
-  double left = INFINITY;
-  double top = INFINITY;
-  double right = -INFINITY;
-  double bottom = -INFINITY;
-  for (const vec2 corner : {vec2(area.left, area.top), vec2(area.right, area.top),
-                            vec2(area.left, area.bottom), vec2(area.right, area.bottom)}) {
-    const vec2 at = placed(corner);
-    left = std::min(left, at.x);
-    top = std::min(top, at.y);
-    right = std::max(right, at.x);
-    bottom = std::max(bottom, at.y);
-  }
-  const int x = pixel_edge(std::floor(left));
-  const int y = pixel_edge(std::floor(top));
-  return {x, y, pixel_edge(std::ceil(right)) - x, pixel_edge(std::ceil(bottom)) - y};
-}
-
-SDL_Rect renderer::cover_of(const sprite_command& command, const baked_frame& frame,
-                            const affine& placed) const {
-  if (!frame.cover || command.mode != blend::normal || command.alpha < 1) return {};
-  if (placed.x_axis.y != 0 || placed.y_axis.x != 0) return {};
-  const vec2 from = placed(frame.cover->top_left());
-  const vec2 to = placed({frame.cover->right, frame.cover->bottom});
-  // The pixels whose centres lie within, where filtering reads only opaque texels. Where the cover reaches
-  // the frame's edge, a centre on the edge may be left to the pixel beyond, and the device places corners
-  // to a fraction of a pixel: a centre that close is left out.
-  const auto first = [](double a, double b) {
-    return pixel_edge(std::ceil(std::min(a, b) - 0.5 + edge_margin));
-  };
-  const auto end = [](double a, double b) {
-    return pixel_edge(std::ceil(std::max(a, b) - 0.5 - edge_margin));
-  };
-  const int left = first(from.x, to.x);
-  const int top = first(from.y, to.y);
-  return {left, top, end(from.x, to.x) - left, end(from.y, to.y) - top};
 }
 
 letterbox renderer::screen() const {

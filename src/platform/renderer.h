@@ -57,9 +57,6 @@ private:
   /// Works out what of each sprite the opaque art drawn after it leaves to be seen.
   template <class Placed>
   void plan_covers(const draw_list& list, Placed placed);
-  /// The pixels of a sprite's rectangle, and those that it hides wholly, outside any layer.
-  SDL_Rect reach_of(const baked_frame& frame, const affine& placed) const;
-  SDL_Rect cover_of(const sprite_command& command, const baked_frame& frame, const affine& placed) const;
 
   void run(const sprite_command& command);
   /// Draws a frame within `area` of the clip: band by band where it has bands, each clipped to its pixels
