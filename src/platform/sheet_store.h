@@ -9,22 +9,13 @@
 
 #include "engine/assets.h"
 #include "engine/draw_list.h"
+#include "engine/ink_bands.h"
 #include "platform/sdl.h"
 
 namespace hooplane {
 
-/// A frame's rows cut into bands, each with the columns that its ink, and what filtering draws of it, can
-/// reach, relative to the sprite's origin: band `i` spans rows `rows[i]` to `rows[i + 1]`. A band without
-/// ink spans no columns. Drawing only the bands, a frame whose ink leaves much of it clear spares the clear.
-struct ink_bands {
-  struct span {
-    double left = 0;
-    double right = 0;
-  };
-
-  std::vector<double> rows;
-  std::vector<span> spans;
-};
+/// Bands in scene pixels, relative to the sprite's origin.
+using ink_bands = ink_bands_in<double>;
 
 /// One frame of a sprite, trimmed to its ink.
 struct baked_frame {

@@ -9,6 +9,7 @@
 #include "platform/cover_plan.h"
 #include "platform/screenshot.h"
 #include "support/baked_art.h"
+#include "support/spared_drawing.h"
 
 namespace hooplane {
 namespace {
@@ -129,18 +130,9 @@ draw_list covered(const sprite_style& style, vec2 at) {
   return list;
 }
 
-TEST(covers, a_graphics_card_draws_what_opaque_art_leaves_of_a_sprite_as_it_draws_the_sprite_whole) {
-  screenshot_camera spared(screenshot_camera::backend::best);
-  screenshot_camera whole(screenshot_camera::backend::best, screenshot_camera::sprites::whole);
-  spared.take(draw_list{});
-  if (SDL_GL_GetCurrentContext() == nullptr) GTEST_SKIP() << "no graphics card to draw offscreen with";
+using covers_drawn = spared_drawing;
 
-  struct placing {
-    const char* what;
-    sprite_style style;
-    vec2 at;
-    bool cuts = true;
-  };
+TEST_F(covers_drawn, a_graphics_card_draws_what_opaque_art_leaves_of_a_sprite_as_it_draws_the_sprite_whole) {
   const placing placings[] = {
       {"as baked", {}, {640, 0}},
       {"between pixels", {}, {611.37, 13.71}},
@@ -154,21 +146,10 @@ TEST(covers, a_graphics_card_draws_what_opaque_art_leaves_of_a_sprite_as_it_draw
       {"added", {.mode = blend::additive}, {630, 10}, false},
       {"turned", {.angle = 3}, {640, 0}, false},
   };
-  for (const placing& each : placings) {
-    const draw_list list = covered(each.style, each.at);
-    const int cut_before = spared.sprites_cut();
-    EXPECT_EQ(spared.take(list), whole.take(list)) << each.what;
-    EXPECT_EQ(spared.sprites_cut() > cut_before, each.cuts) << each.what;
-  }
-  EXPECT_EQ(whole.sprites_cut(), 0);
+  expect_the_same(placings, covered, &screenshot_camera::sprites_cut);
 }
 
-TEST(covers, what_slides_between_steps_hides_what_lies_under_it_where_it_is_shown) {
-  screenshot_camera spared(screenshot_camera::backend::best);
-  screenshot_camera whole(screenshot_camera::backend::best, screenshot_camera::sprites::whole);
-  spared.take(draw_list{});
-  if (SDL_GL_GetCurrentContext() == nullptr) GTEST_SKIP() << "no graphics card to draw offscreen with";
-
+TEST_F(covers_drawn, what_slides_between_steps_hides_what_lies_under_it_where_it_is_shown) {
   // A mirrored floor and a button slide steadily over the backdrop at paces of their own, so that each
   // picture shows them a share of a step past where the latest step drew them.
   step_pictures pictures;

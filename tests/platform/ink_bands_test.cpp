@@ -8,6 +8,7 @@
 #include "generated/sprites.h"
 #include "platform/screenshot.h"
 #include "support/baked_art.h"
+#include "support/spared_drawing.h"
 
 namespace hooplane {
 namespace {
@@ -75,18 +76,9 @@ draw_list floors(const sprite_style& style, vec2 at) {
   return list;
 }
 
-TEST(ink_bands, a_graphics_card_draws_the_bands_of_a_frame_as_it_draws_the_frame_whole) {
-  screenshot_camera in_bands(screenshot_camera::backend::best);
-  screenshot_camera whole(screenshot_camera::backend::best, screenshot_camera::sprites::whole);
-  in_bands.take(draw_list{});
-  if (SDL_GL_GetCurrentContext() == nullptr) GTEST_SKIP() << "no graphics card to draw offscreen with";
+using ink_bands_drawn = spared_drawing;
 
-  struct placing {
-    const char* what;
-    sprite_style style;
-    vec2 at;
-    bool in_bands = true;
-  };
+TEST_F(ink_bands_drawn, a_graphics_card_draws_the_bands_of_a_frame_as_it_draws_the_frame_whole) {
   // The floors are baked at two thirds of a scene pixel to a texel.
   const placing placings[] = {
       {"as baked", {}, {640, 0}},
@@ -101,13 +93,7 @@ TEST(ink_bands, a_graphics_card_draws_the_bands_of_a_frame_as_it_draws_the_frame
       {"shrunk below a quarter of a pixel to a texel", {.scale = {0.3, 0.3}}, {640, 300}, false},
       {"turned", {.angle = 17}, {640, 0}, false},
   };
-  for (const placing& each : placings) {
-    const draw_list list = floors(each.style, each.at);
-    const int bands_before = in_bands.bands_drawn();
-    EXPECT_EQ(in_bands.take(list), whole.take(list)) << each.what;
-    EXPECT_EQ(in_bands.bands_drawn() > bands_before, each.in_bands) << each.what;
-  }
-  EXPECT_EQ(whole.bands_drawn(), 0);
+  expect_the_same(placings, floors, &screenshot_camera::bands_drawn);
 }
 
 }  // namespace

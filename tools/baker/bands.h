@@ -1,26 +1,12 @@
 #pragma once
 
-#include <vector>
-
+#include "engine/ink_bands.h"
 #include "image.h"
 
 namespace hooplane::baker {
 
-/// Rows of a piece cut into a few bands, each with the columns that its ink and what filtering draws of it
-/// can reach. Band `i` spans rows `rows[i]` to `rows[i + 1]` and columns `spans[i]`, whose right edge lies
-/// just outside; a band without ink spans no columns. Drawn band by band, a sprite whose ink leaves much of
-/// its rectangle clear shades only what can change.
-struct ink_bands {
-  struct span {
-    int left = 0;
-    int right = 0;
-  };
-
-  std::vector<int> rows;
-  std::vector<span> spans;
-
-  bool empty() const { return spans.empty(); }
-};
+/// Bands in texels of a piece.
+using ink_bands = ink_bands_in<int>;
 
 /// Texels beyond the ink that a band still covers: filtering reads one beside the ink, and two more are to
 /// spare. A band's edge, rounded to the nearest edge between pixels, gives each row of pixels to the band
