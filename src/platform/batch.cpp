@@ -1,7 +1,6 @@
 #include "platform/batch.h"
 
 #include <algorithm>
-#include <array>
 
 namespace hooplane {
 namespace {
@@ -27,14 +26,17 @@ void batch::add_convex(std::span<const corner> corners, const paint& fill) {
     indices_.insert(indices_.end(), {first, last - 1, last});
 }
 
-void batch::add_quad(const rect& area, const affine& to_pixels, const rect& texture, const paint& fill) {
-  const std::array<corner, 4> corners{{
+std::array<corner, 4> quad_corners(const rect& area, const affine& to_pixels, const rect& texture) {
+  return {{
       {to_pixels({area.left, area.top}), {texture.left, texture.top}},
       {to_pixels({area.right, area.top}), {texture.right, texture.top}},
       {to_pixels({area.right, area.bottom}), {texture.right, texture.bottom}},
       {to_pixels({area.left, area.bottom}), {texture.left, texture.bottom}},
   }};
-  add_convex(corners, fill);
+}
+
+void batch::add_quad(const rect& area, const affine& to_pixels, const rect& texture, const paint& fill) {
+  add_convex(quad_corners(area, to_pixels, texture), fill);
 }
 
 void batch::flush() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -21,6 +22,9 @@ struct corner {
   vec2 pixel;
   vec2 texture;  ///< 0 to 1 spans the texture.
 };
+
+/// The corners of `area` placed by `to_pixels`, clockwise from the top left, with `texture` spread over them.
+std::array<corner, 4> quad_corners(const rect& area, const affine& to_pixels, const rect& texture);
 
 /// Gathers neighbouring shapes of one texture and blend mode into one call of the renderer.
 class batch {

@@ -1,6 +1,7 @@
 #include "platform/renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <vector>
@@ -21,15 +22,15 @@ SDL_BlendMode mode_of(const sprite_command& command, const baked_frame& frame) {
   return frame.opaque && command.alpha >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
 }
 
-/// The part of a convex shape where `depth` of its texture coordinates is not negative.
+/// The part of a convex shape where `depth` of its corners is not negative, its texture following the cut.
 template <class Depth>
 std::vector<corner> cut(const std::vector<corner>& shape, Depth depth) {
   std::vector<corner> kept;
   for (std::size_t i = 0; i < shape.size(); ++i) {
     const corner& from = shape[i];
     const corner& to = shape[(i + 1) % shape.size()];
-    const double here = depth(from.texture);
-    const double there = depth(to.texture);
+    const double here = depth(from);
+    const double there = depth(to);
     if (here >= 0) kept.push_back(from);
     if ((here >= 0) == (there >= 0)) continue;
     const double share = here / (here - there);
@@ -40,21 +41,28 @@ std::vector<corner> cut(const std::vector<corner>& shape, Depth depth) {
 }
 
 std::vector<corner> cut_to(std::vector<corner> shape, const rect& texture) {
-  shape = cut(shape, [&](vec2 at) { return at.x - texture.left; });
-  shape = cut(shape, [&](vec2 at) { return texture.right - at.x; });
-  shape = cut(shape, [&](vec2 at) { return at.y - texture.top; });
-  return cut(shape, [&](vec2 at) { return texture.bottom - at.y; });
+  shape = cut(shape, [&](const corner& at) { return at.texture.x - texture.left; });
+  shape = cut(shape, [&](const corner& at) { return texture.right - at.texture.x; });
+  shape = cut(shape, [&](const corner& at) { return at.texture.y - texture.top; });
+  return cut(shape, [&](const corner& at) { return texture.bottom - at.texture.y; });
 }
 
-/// SDL's own renderer stretches each clipped rectangle on a grid of its own, which would move a banded
-/// frame's texels; a graphics card's clips only the pixels, as the bands want.
+std::vector<corner> cut_to(std::vector<corner> shape, const SDL_Rect& pixels) {
+  shape = cut(shape, [&](const corner& at) { return at.pixel.x - pixels.x; });
+  shape = cut(shape, [&](const corner& at) { return pixels.x + pixels.w - at.pixel.x; });
+  shape = cut(shape, [&](const corner& at) { return at.pixel.y - pixels.y; });
+  return cut(shape, [&](const corner& at) { return pixels.y + pixels.h - at.pixel.y; });
+}
+
+/// SDL's own renderer draws a rectangle cut short on a grid of its own, which would move a banded frame's
+/// texels; a graphics card's samples each pixel where the whole rectangle would.
 bool clips_exactly(SDL_Renderer* device) {
   SDL_RendererInfo info{};
   return SDL_GetRendererInfo(device, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
 }
 
 /// A frame drawn smaller than this, in pixels to a texel, is small on the screen, and its bands would spare
-/// little for the calls that they cost.
+/// little for the shapes that they cost.
 constexpr double fewest_pixels_a_texel = 0.25;
 
 /// Far beyond any window: a sprite placed wildly off it still has its pixel edges in an int.
@@ -245,16 +253,20 @@ bool renderer::draws_in_bands(const baked_frame& frame, const affine& placed) co
 
 void renderer::draw_within(const baked_frame& frame, const affine& placed, const paint& fill,
                            const SDL_Rect& area) {
-  if (!draws_in_bands(frame, placed)) {
-    if (SDL_RectEquals(&area, &clip_pixels_) == SDL_TRUE) {
+  // A part is cut from the frame's rectangle here rather than by the device's clip: each change of the clip
+  // ends a call to the device, and a call costs the rasteriser far more than a few corners. A part's edges
+  // lie between pixels, so it takes just the pixels that the clip would have.
+  const auto draw_part = [&](const SDL_Rect& part) {
+    if (SDL_RectEquals(&part, &clip_pixels_) == SDL_TRUE) {
       shapes_.add_quad(frame.area, placed, frame.texture, fill);
       return;
     }
-    shapes_.flush();
-    SDL_RenderSetClipRect(device_, &area);
-    shapes_.add_quad(frame.area, placed, frame.texture, fill);
-    shapes_.flush();
-    SDL_RenderSetClipRect(device_, &clip_pixels_);
+    const std::array<corner, 4> whole = quad_corners(frame.area, placed, frame.texture);
+    const std::vector<corner> shape = cut_to(std::vector<corner>(whole.begin(), whole.end()), part);
+    if (shape.size() >= 3) shapes_.add_convex(shape, fill);
+  };
+  if (!draws_in_bands(frame, placed)) {
+    draw_part(area);
     return;
   }
   const std::vector<double>& rows = frame.bands->rows;
@@ -265,7 +277,6 @@ void renderer::draw_within(const baked_frame& frame, const affine& placed, const
     if (edge + 1 == rows.size()) return placed.y_axis.y > 0 ? unbounded : -unbounded;
     return pixel_edge(std::round(placed.origin.y + placed.y_axis.y * rows[edge]));
   };
-  shapes_.flush();
   for (std::size_t band = 0; band < frame.bands->spans.size(); ++band) {
     const ink_bands::span& span = frame.bands->spans[band];
     if (span.left >= span.right) continue;
@@ -278,12 +289,9 @@ void renderer::draw_within(const baked_frame& frame, const affine& placed, const
     const SDL_Rect reach{left, top, right - left, bottom - top};
     SDL_Rect clipped{};
     if (SDL_IntersectRect(&reach, &area, &clipped) == SDL_FALSE) continue;
-    SDL_RenderSetClipRect(device_, &clipped);
-    shapes_.add_quad(frame.area, placed, frame.texture, fill);
-    shapes_.flush();
+    draw_part(clipped);
     ++bands_drawn_;
   }
-  SDL_RenderSetClipRect(device_, &clip_pixels_);
 }
 
 void renderer::run(const text_command& command) {

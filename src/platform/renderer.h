@@ -18,9 +18,9 @@ class renderer {
 public:
   /// How sprites are drawn.
   enum class sprites {
-    /// Sparing what cannot be seen, where the device clips exactly: a frame whose ink leaves much of its
-    /// rectangle clear is drawn band by band, each clipped to what its ink can reach, and where opaque art
-    /// drawn later hides part of a sprite, the rest of it is drawn alone.
+    /// Sparing what cannot be seen, on a graphics card: a frame whose ink leaves much of its rectangle clear
+    /// is drawn band by band, each cut to what its ink can reach, and where opaque art drawn later hides part
+    /// of a sprite, the rest of it is drawn alone.
     spared,
     whole,  ///< Each as one rectangle, for comparing the two ways.
   };
@@ -39,7 +39,7 @@ public:
   letterbox screen() const;
   const sheet_store& sheets() const { return sheets_; }
   const text_painter& texts() const { return texts_; }
-  /// Bands drawn since the start, each a frame clipped to the pixels that its ink can reach.
+  /// Bands drawn since the start, each a frame cut to the pixels that its ink can reach.
   int bands_drawn() const { return bands_drawn_; }
   /// Sprites drawn since the start in part, or not at all, because art drawn after them hid the rest.
   int sprites_cut() const { return sprites_cut_; }
@@ -59,8 +59,8 @@ private:
   void plan_covers(const draw_list& list, Placed placed);
 
   void run(const sprite_command& command);
-  /// Draws a frame within `area` of the clip: band by band where it has bands, each clipped to its pixels
-  /// there, and otherwise whole.
+  /// Draws a frame within `area` of the clip: band by band where it has bands, each cut to its pixels there,
+  /// and otherwise whole.
   void draw_within(const baked_frame& frame, const affine& placed, const paint& fill, const SDL_Rect& area);
   /// Whether the frame's bands are drawn: only a frame that is not turned keeps them in rows and columns of
   /// pixels.

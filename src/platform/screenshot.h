@@ -38,7 +38,7 @@ public:
   /// Pages decoding, or decoded and waiting to be put on the device.
   int pages_decoding() const;
 
-  /// Bands that the renderer has drawn frames in, each clipped to the pixels that its ink can reach.
+  /// Bands that the renderer has drawn frames in, each cut to the pixels that its ink can reach.
   int bands_drawn() const;
 
   /// Sprites that the renderer has drawn in part, or not at all, because art drawn after them hid the rest.

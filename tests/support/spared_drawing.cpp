@@ -2,7 +2,22 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace hooplane {
+namespace {
+
+/// The most that a channel of any pixel differs by between two pictures of one size.
+int largest_difference(const std::vector<colour>& one, const std::vector<colour>& other) {
+  int largest = 0;
+  for (std::size_t i = 0; i < std::min(one.size(), other.size()); ++i)
+    largest = std::max({largest, std::abs(one[i].red - other[i].red), std::abs(one[i].green - other[i].green),
+                        std::abs(one[i].blue - other[i].blue)});
+  return largest;
+}
+
+}  // namespace
 
 void spared_drawing::SetUp() {
   spared.take(draw_list{});
@@ -15,7 +30,13 @@ void spared_drawing::expect_the_same(std::span<const placing> placings,
   for (const placing& each : placings) {
     const draw_list list = picture(each.style, each.at);
     const int before = (spared.*spent)();
-    EXPECT_EQ(spared.take(list), whole.take(list)) << each.what;
+    const std::vector<colour> sparing = spared.take(list);
+    const std::vector<colour> drawn_whole = whole.take(list);
+    ASSERT_EQ(sparing.size(), drawn_whole.size());
+    // A part cut from a frame reads its texture where the whole frame would, but for the last bit of a float:
+    // a pixel whose filtering falls on the edge between two weights may move by one step. A row or column
+    // drawn twice or left out differs by far more.
+    EXPECT_LE(largest_difference(sparing, drawn_whole), 1) << each.what;
     EXPECT_EQ((spared.*spent)() > before, each.spares) << each.what;
   }
   EXPECT_EQ((whole.*spent)(), 0);
