@@ -41,7 +41,12 @@ void batch::add_quad(const rect& area, const affine& to_pixels, const rect& text
 
 void batch::flush() {
   if (!indices_.empty()) {
-    SDL_SetTextureBlendMode(texture_, mode_);
+    // Shapes without a texture blend as the device's own drawing does.
+    if (texture_ != nullptr) {
+      SDL_SetTextureBlendMode(texture_, mode_);
+    } else {
+      SDL_SetRenderDrawBlendMode(device_, mode_);
+    }
     SDL_RenderGeometry(device_, texture_, vertices_.data(), static_cast<int>(vertices_.size()),
                        indices_.data(), static_cast<int>(indices_.size()));
   }

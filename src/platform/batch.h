@@ -12,7 +12,7 @@ namespace hooplane {
 
 /// How a shape is filled.
 struct paint {
-  SDL_Texture* texture = nullptr;
+  SDL_Texture* texture = nullptr;  ///< None for a shape of its tint alone.
   SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
   colour tint{};
   double alpha = 1;

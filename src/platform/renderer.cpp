@@ -22,6 +22,23 @@ SDL_BlendMode mode_of(const sprite_command& command, const baked_frame& frame) {
   return frame.opaque && command.alpha >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
 }
 
+/// A texel of `flat` tinted by `tint`, as the device would draw it, where that is exact: the device
+/// multiplies the two as shares of full, which comes out whole only where either side of a channel is 0 or
+/// full.
+std::optional<colour> tinted_exactly(colour flat, colour tint) {
+  const auto times = [](std::uint8_t one, std::uint8_t other) -> std::optional<std::uint8_t> {
+    if (one == 0 || other == 0) return 0;
+    if (one == 255) return other;
+    if (other == 255) return one;
+    return std::nullopt;
+  };
+  const auto red = times(flat.red, tint.red);
+  const auto green = times(flat.green, tint.green);
+  const auto blue = times(flat.blue, tint.blue);
+  if (!red || !green || !blue) return std::nullopt;
+  return colour{*red, *green, *blue};
+}
+
 /// The part of a convex shape where `depth` of its corners is not negative, its texture following the cut.
 template <class Depth>
 std::vector<corner> cut(const std::vector<corner>& shape, Depth depth) {
@@ -232,7 +249,15 @@ void renderer::run(const sprite_command& command) {
   const baked_frame& frame = sheets_.frame(command.picture, command.frame);
   if (!frame.page) return;
   const affine placed = to_pixels() * command.placement;
-  const paint fill{frame.page, mode_of(command, frame), command.tint, command.alpha};
+  paint fill{frame.page, mode_of(command, frame), command.tint, command.alpha};
+  // A frame of one colour throughout is drawn in that colour alone, which spares the device its filtering:
+  // a veil over the whole window costs far less.
+  if (spares_ && frame.flat && command.mode != blend::subtractive)
+    if (const std::optional<colour> tinted = tinted_exactly(*frame.flat, command.tint)) {
+      fill.texture = nullptr;
+      fill.tint = *tinted;
+      ++flats_drawn_;
+    }
   if (command.mode == blend::subtractive) {
     if (in_layer_) layer_->subtract(frame.area, placed, frame.texture, fill);
     return;

@@ -43,6 +43,8 @@ public:
   int bands_drawn() const { return bands_drawn_; }
   /// Sprites drawn since the start in part, or not at all, because art drawn after them hid the rest.
   int sprites_cut() const { return sprites_cut_; }
+  /// Sprites drawn since the start in the one colour of their frame, without its texture.
+  int flats_drawn() const { return flats_drawn_; }
 
 private:
   /// Draws the list's items in their order, each as `placed` gives it by its index, with `view` filling the
@@ -94,6 +96,7 @@ private:
   std::size_t drawing_ = 0;  ///< The index of the command under way.
   int bands_drawn_ = 0;
   int sprites_cut_ = 0;
+  int flats_drawn_ = 0;
 };
 
 }  // namespace hooplane

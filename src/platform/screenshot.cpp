@@ -93,4 +93,6 @@ int screenshot_camera::bands_drawn() const { return studio_ ? studio_->painter.b
 
 int screenshot_camera::sprites_cut() const { return studio_ ? studio_->painter.sprites_cut() : 0; }
 
+int screenshot_camera::flats_drawn() const { return studio_ ? studio_->painter.flats_drawn() : 0; }
+
 }  // namespace hooplane

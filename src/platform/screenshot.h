@@ -44,6 +44,9 @@ public:
   /// Sprites that the renderer has drawn in part, or not at all, because art drawn after them hid the rest.
   int sprites_cut() const;
 
+  /// Sprites that the renderer has drawn in the one colour of their frame, without its texture.
+  int flats_drawn() const;
+
 private:
   struct studio;
 

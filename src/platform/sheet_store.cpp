@@ -4,6 +4,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <array>
 #include <deque>
 #include <fstream>
 #include <functional>
@@ -49,6 +50,18 @@ rect to_cover(const json& read, const rect& area, const std::filesystem::path& f
       cover.bottom > area.bottom || cover.width() <= 0 || cover.height() <= 0)
     throw damaged_asset(file);
   return cover;
+}
+
+/// A flat frame's colour: red, green and blue, each a whole number up to 255.
+colour to_colour(const json& read, const std::filesystem::path& file) {
+  std::array<std::uint8_t, 3> channels{};
+  if (!read.is_array() || read.size() != channels.size()) throw damaged_asset(file);
+  for (std::size_t i = 0; i < channels.size(); ++i) {
+    const std::optional<int> channel = whole_number(read.at(i), 255);
+    if (!channel) throw damaged_asset(file);
+    channels[i] = static_cast<std::uint8_t>(*channel);
+  }
+  return {channels[0], channels[1], channels[2]};
 }
 
 /// Far above any page that the baker writes.
@@ -208,7 +221,8 @@ baked_frame sheet_store::frame(sprite picture, int index) {
           placed.opaque,
           placed.texel,
           placed.bands ? &*placed.bands : nullptr,
-          placed.cover};
+          placed.cover,
+          placed.flat};
 }
 
 void sheet_store::next_picture() {
@@ -315,8 +329,8 @@ sheet_store::sheet sheet_store::read_atlas(std::size_t index) {
              entry.at("opaque"),
              {area.width() / texels.width(), area.height() / texels.height()},
              entry.contains("bands") ? std::optional(to_bands(entry.at("bands"), area, file)) : std::nullopt,
-             entry.contains("cover") ? std::optional(to_cover(entry.at("cover"), area, file))
-                                     : std::nullopt});
+             entry.contains("cover") ? std::optional(to_cover(entry.at("cover"), area, file)) : std::nullopt,
+             entry.contains("flat") ? std::optional(to_colour(entry.at("flat"), file)) : std::nullopt});
       }
       if (std::ssize(frames) != sprite_table()[id].frames) throw damaged_asset(file);
     }

@@ -29,6 +29,8 @@ struct baked_frame {
   /// Where its art is opaque, and so is all that filtering reads of it at any scale, relative to the sprite's
   /// origin: drawn at full opacity, it hides there whatever was drawn before. None where it hides too little.
   std::optional<rect> cover;
+  /// The one colour of a frame that is opaque and that colour throughout, as filtering reads it too.
+  std::optional<colour> flat;
 };
 
 /// Loads a page of a sheet when a frame on it is first wanted, and keeps it while its scene lasts, so that
@@ -101,6 +103,7 @@ private:
     vec2 texel;
     std::optional<ink_bands> bands;
     std::optional<rect> cover;
+    std::optional<colour> flat;
   };
 
   struct sheet {

@@ -145,6 +145,9 @@ private:
       described["bands"] = {{"rows", frame.band_rows}, {"spans", spans}};
     }
     if (frame.cover) described["cover"] = to_json(*frame.cover);
+    // One opaque colour throughout, and so is the gutter that repeats its edge: drawn, it shows just that.
+    if (const std::optional<texel> only = piece.only_colour(); only && only->alpha == 255)
+      described["flat"] = {only->red, only->green, only->blue};
     return described;
   }
 

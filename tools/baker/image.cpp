@@ -49,6 +49,12 @@ bool image::opaque() const {
   return std::ranges::all_of(texels_, [](texel t) { return t.alpha == 255; });
 }
 
+std::optional<texel> image::only_colour() const {
+  if (texels_.empty() || !std::ranges::all_of(texels_, [&](texel t) { return t == texels_.front(); }))
+    return std::nullopt;
+  return texels_.front();
+}
+
 image image::cut(const region& part) const {
   image result(part.width(), part.height());
   const region shared = part.within(bounds());

@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "files.h"
@@ -44,6 +45,8 @@ public:
   /// The columns of a row that hold ink, or none.
   region ink_in_row(int y) const;
   bool opaque() const;
+  /// The one colour of every texel, or none where they differ.
+  std::optional<texel> only_colour() const;
   texel texel_at(int x, int y) const { return at(x, y); }
 
   /// What lies outside this image comes out clear.
