@@ -60,6 +60,17 @@ SDL_Rect glyph_cache::reserve(int width, int height) {
   return place;
 }
 
+void glyph_cache::open_scene() {
+  if (side_ == first_side) return;
+  shapes_.flush();
+  page_.reset();
+  glyphs_.clear();
+  side_ = first_side;
+  cursor_ = {};
+  row_bottom_ = 0;
+  pictures_on_page_ = 0;
+}
+
 void glyph_cache::start_page() {
   shapes_.flush();
   // A page that a single picture fills would be redone for every picture.

@@ -37,6 +37,10 @@ public:
 
   void next_picture() { ++pictures_on_page_; }
 
+  /// A scene opens: if a scene before grew the page, as a zoom does with its letters at every size that it
+  /// passes through, the letters start afresh on a page of the first size.
+  void open_scene();
+
   /// Glyphs rendered since the launch.
   int glyphs_made() const { return glyphs_made_; }
 
@@ -49,7 +53,9 @@ private:
   batch& shapes_;
   typefaces& faces_;
   sdl::texture page_;
-  int side_ = 1024;
+  static constexpr int first_side = 512;
+
+  int side_ = first_side;
   int pictures_on_page_ = 0;
   SDL_Point cursor_{};
   int row_bottom_ = 0;

@@ -171,7 +171,8 @@ void renderer::render_placed(const draw_list& list, const rect& view, Placed pla
   if (view_.width() <= 0 || view_.height() <= 0) return;
 
   to_window_ = stretching(view_, screen().area());
-  let_go_of_the_layer(list);
+  if (list.scene() && list.scene() != last_scene_) open_scene(list);
+  if (list.scene()) last_scene_ = list.scene();
   prepare_letters(list);
   plan_covers(list, placed);
   run(clip_command{});
@@ -181,14 +182,12 @@ void renderer::render_placed(const draw_list& list, const rect& view, Placed pla
   SDL_RenderSetClipRect(device_, nullptr);
 }
 
-void renderer::let_go_of_the_layer(const draw_list& list) {
-  const bool opens_scene = list.scene() && list.scene() != last_scene_;
-  if (list.scene()) last_scene_ = list.scene();
-  if (!opens_scene || !layer_) return;
+void renderer::open_scene(const draw_list& list) {
   const auto layered = [](const draw_command& command) {
     return std::holds_alternative<begin_layer_command>(command);
   };
-  if (std::ranges::none_of(list.commands(), layered)) layer_.reset();
+  if (layer_ && std::ranges::none_of(list.commands(), layered)) layer_.reset();
+  texts_.open_scene();
 }
 
 void renderer::prepare_letters(const draw_list& list) {

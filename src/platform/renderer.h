@@ -51,9 +51,10 @@ private:
   /// window.
   template <class Placed>
   void render_placed(const draw_list& list, const rect& view, Placed placed);
-  /// A scene that opens without a layer lets go of the one that the scenes before it drew through: the
-  /// full-screen target is held only where something fades or darkens through it.
-  void let_go_of_the_layer(const draw_list& list);
+  /// Lets go of what the scenes before drew with: the full-screen layer, unless the new scene's first
+  /// picture draws through it too, since it is held only where something fades or darkens through it; and
+  /// the glyphs, where they outgrew their first page.
+  void open_scene(const draw_list& list);
   /// Makes every glyph that the list's texts want before the first command runs.
   void prepare_letters(const draw_list& list);
   /// Works out what of each sprite the opaque art drawn after it leaves to be seen.

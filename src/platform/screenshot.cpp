@@ -95,4 +95,6 @@ int screenshot_camera::sprites_cut() const { return studio_ ? studio_->painter.s
 
 int screenshot_camera::flats_drawn() const { return studio_ ? studio_->painter.flats_drawn() : 0; }
 
+int screenshot_camera::glyphs_made() const { return studio_ ? studio_->painter.texts().glyphs_made() : 0; }
+
 }  // namespace hooplane

@@ -47,6 +47,9 @@ public:
   /// Sprites that the renderer has drawn in the one colour of their frame, without its texture.
   int flats_drawn() const;
 
+  /// Letters that the renderer has rendered, each at a size and an outline.
+  int glyphs_made() const;
+
 private:
   struct studio;
 

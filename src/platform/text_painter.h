@@ -22,6 +22,7 @@ public:
   void write(const sprite_font& face, const text_command& text, const affine& to_pixels);
 
   void next_picture() { glyphs_.next_picture(); }
+  void open_scene() { glyphs_.open_scene(); }
   int glyphs_made() const { return glyphs_.glyphs_made(); }
 
 private:
