@@ -68,7 +68,7 @@ std::vector<corner> cut_to(std::vector<corner> shape, const rect& box, vec2 corn
 
 /// SDL's own renderer draws a rectangle cut short on a grid of its own, which would move a banded frame's
 /// texels; a graphics card's samples each pixel where the whole rectangle would.
-bool clips_exactly(SDL_Renderer* device) {
+bool cuts_exactly(SDL_Renderer* device) {
   SDL_RendererInfo info{};
   return SDL_GetRendererInfo(device, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
 }
@@ -140,7 +140,7 @@ SDL_Rect cover_of(const sprite_command& command, const baked_frame& frame, const
 }  // namespace
 
 renderer::renderer(SDL_Renderer* device, sprites drawn)
-    : device_(device), spares_(drawn == sprites::spared && clips_exactly(device)) {}
+    : device_(device), spares_(drawn == sprites::spared && cuts_exactly(device)) {}
 
 void renderer::begin_picture() {
   sheets_.next_picture();
