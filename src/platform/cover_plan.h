@@ -10,13 +10,13 @@ namespace hooplane {
 
 /// What of each item of a picture is left to draw once the opaque art drawn after it has hidden the rest, in
 /// rectangles of pixels that do not overlap. An item that nothing hides is drawn as it is; one under wide
-/// covers is drawn in a few parts, each clipped to its own rectangle, or not at all.
+/// covers is drawn in a few parts, each cut to its own rectangle, or not at all.
 class cover_plan {
 public:
-  /// At most this many parts to an item: each costs a call of the renderer.
+  /// At most this many parts to an item: each is a shape of its own, cut from the item's corners.
   static constexpr std::size_t most_parts = 4;
   /// A cover takes from an item only where it hides at least this many of its pixels: fewer would spare
-  /// less than the clip and the call that they cost.
+  /// less than the parts that they make cost.
   static constexpr long least_hidden = 4096;
 
   /// Forgets the items of the picture before.

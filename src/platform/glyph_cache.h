@@ -43,6 +43,8 @@ public:
 
   /// Glyphs rendered since the launch.
   int glyphs_made() const { return glyphs_made_; }
+  /// The side of the page that the next glyph goes on, in texels.
+  int page_side() const { return side_; }
 
 private:
   glyph add(const letter_image& letter);

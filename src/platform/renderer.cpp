@@ -57,23 +57,18 @@ std::vector<corner> cut(const std::vector<corner>& shape, Depth depth) {
   return kept;
 }
 
-std::vector<corner> cut_to(std::vector<corner> shape, const rect& texture) {
-  shape = cut(shape, [&](const corner& at) { return at.texture.x - texture.left; });
-  shape = cut(shape, [&](const corner& at) { return texture.right - at.texture.x; });
-  shape = cut(shape, [&](const corner& at) { return at.texture.y - texture.top; });
-  return cut(shape, [&](const corner& at) { return texture.bottom - at.texture.y; });
-}
-
-std::vector<corner> cut_to(std::vector<corner> shape, const SDL_Rect& pixels) {
-  shape = cut(shape, [&](const corner& at) { return at.pixel.x - pixels.x; });
-  shape = cut(shape, [&](const corner& at) { return pixels.x + pixels.w - at.pixel.x; });
-  shape = cut(shape, [&](const corner& at) { return at.pixel.y - pixels.y; });
-  return cut(shape, [&](const corner& at) { return pixels.y + pixels.h - at.pixel.y; });
+/// The part of a convex shape within `box`, measured on its pixels or on its texture as `on` picks: the other
+/// follows the cut.
+std::vector<corner> cut_to(std::vector<corner> shape, const rect& box, vec2 corner::*on) {
+  shape = cut(shape, [&](const corner& at) { return (at.*on).x - box.left; });
+  shape = cut(shape, [&](const corner& at) { return box.right - (at.*on).x; });
+  shape = cut(shape, [&](const corner& at) { return (at.*on).y - box.top; });
+  return cut(shape, [&](const corner& at) { return box.bottom - (at.*on).y; });
 }
 
 /// SDL's own renderer draws a rectangle cut short on a grid of its own, which would move a banded frame's
 /// texels; a graphics card's samples each pixel where the whole rectangle would.
-bool clips_exactly(SDL_Renderer* device) {
+bool cuts_exactly(SDL_Renderer* device) {
   SDL_RendererInfo info{};
   return SDL_GetRendererInfo(device, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
 }
@@ -145,7 +140,7 @@ SDL_Rect cover_of(const sprite_command& command, const baked_frame& frame, const
 }  // namespace
 
 renderer::renderer(SDL_Renderer* device, sprites drawn)
-    : device_(device), spares_(drawn == sprites::spared && clips_exactly(device)) {}
+    : device_(device), spares_(drawn == sprites::spared && cuts_exactly(device)) {}
 
 void renderer::begin_picture() {
   sheets_.next_picture();
@@ -249,18 +244,18 @@ void renderer::run(const sprite_command& command) {
   if (!frame.page) return;
   const affine placed = to_pixels() * command.placement;
   paint fill{frame.page, mode_of(command, frame), command.tint, command.alpha};
+  if (command.mode == blend::subtractive) {
+    if (in_layer_) layer_->subtract(frame.area, placed, frame.texture, fill);
+    return;
+  }
   // A frame of one colour throughout is drawn in that colour alone, which spares the device its filtering:
   // a veil over the whole window costs far less.
-  if (spares_ && frame.flat && command.mode != blend::subtractive)
+  if (spares_ && frame.flat)
     if (const std::optional<colour> tinted = tinted_exactly(*frame.flat, command.tint)) {
       fill.texture = nullptr;
       fill.tint = *tinted;
       ++flats_drawn_;
     }
-  if (command.mode == blend::subtractive) {
-    if (in_layer_) layer_->subtract(frame.area, placed, frame.texture, fill);
-    return;
-  }
   const auto parts = in_layer_ ? std::nullopt : covers_.parts(drawing_);
   if (!parts) {
     draw_within(frame, placed, fill, clip_pixels_);
@@ -286,7 +281,9 @@ void renderer::draw_within(const baked_frame& frame, const affine& placed, const
       return;
     }
     const std::array<corner, 4> whole = quad_corners(frame.area, placed, frame.texture);
-    const std::vector<corner> shape = cut_to(std::vector<corner>(whole.begin(), whole.end()), part);
+    const std::vector<corner> shape =
+        cut_to(std::vector<corner>(whole.begin(), whole.end()),
+               rect(part.x, part.y, part.x + part.w, part.y + part.h), &corner::pixel);
     if (shape.size() >= 3) shapes_.add_convex(shape, fill);
   };
   if (!draws_in_bands(frame, placed)) {
@@ -331,7 +328,7 @@ void renderer::run(const triangle_command& command) {
   for (std::size_t i = 0; i < command.corners.size(); ++i)
     shape.push_back({to_pixels()(command.corners[i]), to_page(command.texture[i])});
   // The box's empty margin was trimmed away, and other sprites lie there on the page.
-  shapes_.add_convex(cut_to(std::move(shape), frame.texture),
+  shapes_.add_convex(cut_to(std::move(shape), frame.texture, &corner::texture),
                      {frame.page, SDL_BLENDMODE_BLEND, colours::white, command.alpha});
 }
 

@@ -97,4 +97,8 @@ int screenshot_camera::flats_drawn() const { return studio_ ? studio_->painter.f
 
 int screenshot_camera::glyphs_made() const { return studio_ ? studio_->painter.texts().glyphs_made() : 0; }
 
+int screenshot_camera::glyph_page_side() const {
+  return studio_ ? studio_->painter.texts().glyph_page_side() : 0;
+}
+
 }  // namespace hooplane

@@ -50,6 +50,9 @@ public:
   /// Letters that the renderer has rendered, each at a size and an outline.
   int glyphs_made() const;
 
+  /// The side of the page that the renderer's next letter goes on, in texels.
+  int glyph_page_side() const;
+
 private:
   struct studio;
 

@@ -24,6 +24,7 @@ public:
   void next_picture() { glyphs_.next_picture(); }
   void open_scene() { glyphs_.open_scene(); }
   int glyphs_made() const { return glyphs_.glyphs_made(); }
+  int glyph_page_side() const { return glyphs_.page_side(); }
 
 private:
   /// A text laid out and sized for the window; an `em` of 0 shows nothing.

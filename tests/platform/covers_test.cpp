@@ -112,7 +112,7 @@ TEST(covers, every_cover_of_the_art_reads_only_opaque_texels_however_it_is_filte
 
 /// A backdrop, the arena's floor over it, the menu's button over the floor and a ball over the button, the
 /// floor and the button placed as `style` says, as a scene draws them: the floor's lower part and the
-/// button's middle are opaque.
+/// button's middle are opaque. A ball and a turned button lie under the menu's button.
 draw_list covered(const sprite_style& style, vec2 at) {
   draw_list list;
   list.restart(scene_bounds, 1);
@@ -121,6 +121,8 @@ draw_list covered(const sprite_style& style, vec2 at) {
   list.draw(sprite::spr_ground_mine, at + vec2(-640, 0), style);
   list.draw(sprite::spr_ground_mine_R, at, style);
   list.draw(sprite::spr_ball, {540, 620});
+  // Turned, so that what the button leaves of it has slanted edges.
+  list.draw(sprite::spr_pause_button, {670.3, 655.6}, {.angle = 25});
   list.draw(sprite::spr_play_button, at + vec2(-100, 600), style);
   list.draw(sprite::spr_ball, at + vec2(-130, 610));
   // Under a clip, which the cover must keep to.
@@ -167,7 +169,7 @@ TEST_F(covers_drawn, what_slides_between_steps_hides_what_lies_under_it_where_it
   ASSERT_EQ(pictures.moving(), 2U);
   for (const double ahead : {0.37, 1.0}) {
     const int cut_before = spared.sprites_cut();
-    EXPECT_EQ(spared.take(pictures, ahead), whole.take(pictures, ahead)) << ahead;
+    EXPECT_LE(largest_difference(spared.take(pictures, ahead), whole.take(pictures, ahead)), 1) << ahead;
     EXPECT_GT(spared.sprites_cut(), cut_before) << ahead;
   }
 }

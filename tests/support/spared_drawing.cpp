@@ -6,18 +6,14 @@
 #include <cstdlib>
 
 namespace hooplane {
-namespace {
 
-/// The most that a channel of any pixel differs by between two pictures of one size.
-int largest_difference(const std::vector<colour>& one, const std::vector<colour>& other) {
+int spared_drawing::largest_difference(const std::vector<colour>& one, const std::vector<colour>& other) {
   int largest = 0;
   for (std::size_t i = 0; i < std::min(one.size(), other.size()); ++i)
     largest = std::max({largest, std::abs(one[i].red - other[i].red), std::abs(one[i].green - other[i].green),
                         std::abs(one[i].blue - other[i].blue)});
   return largest;
 }
-
-}  // namespace
 
 void spared_drawing::SetUp() {
   spared.take(draw_list{});
@@ -35,7 +31,8 @@ void spared_drawing::expect_the_same(std::span<const placing> placings,
     ASSERT_EQ(sparing.size(), drawn_whole.size());
     // A part cut from a frame reads its texture where the whole frame would, but for the last bit of a float:
     // a pixel whose filtering falls on the edge between two weights may move by one step. A row or column
-    // drawn twice or left out differs by far more.
+    // left out differs by far more, and so does a row drawn twice where two bands meet; elsewhere a part
+    // ends at a cover, which hides what it might draw twice, or at the frame's own edge.
     EXPECT_LE(largest_difference(sparing, drawn_whole), 1) << each.what;
     EXPECT_EQ((spared.*spent)() > before, each.spares) << each.what;
   }

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <span>
+#include <vector>
 
 #include "engine/draw_list.h"
 #include "platform/screenshot.h"
@@ -29,6 +30,10 @@ protected:
   void expect_the_same(std::span<const placing> placings,
                        const std::function<draw_list(const sprite_style&, vec2)>& picture,
                        int (screenshot_camera::*spent)() const);
+
+  /// The most that a channel of any pixel differs by between two pictures of one size: the sparing camera's
+  /// and the whole one's may differ by 1.
+  static int largest_difference(const std::vector<colour>& one, const std::vector<colour>& other);
 
   screenshot_camera spared{screenshot_camera::backend::best};
   screenshot_camera whole{screenshot_camera::backend::best, screenshot_camera::sprites::whole};
