@@ -323,7 +323,8 @@ int busy_game() {
 
   // Half an hour of game time and fifty restarts of the same arena, drawn once a second of it. The heap is
   // read just before each restart. What a quarter holds swings it by tens of megabytes from one restart to
-  // the next, so a leak shows as a rise of its floor, from the first ten restarts to the last ten.
+  // the next, with the look that the restart draws, so a leak shows as a rise of its floor, from the first
+  // half of the restarts to the second. Ten of each would often miss the lightest look on one side.
   std::vector<double> at_restarts;
   constexpr int half_hour = 30 * 60 * steps_per_second;
   for (int step = 0; step < half_hour; ++step) {
@@ -337,8 +338,9 @@ int busy_game() {
     if (step % steps_per_second == 0) under_test.draw();
   }
   const auto floor_of = [](auto first, auto last) { return *std::min_element(first, last); };
-  const double before = floor_of(at_restarts.begin() + 1, at_restarts.begin() + 11);
-  const double after = floor_of(at_restarts.end() - 10, at_restarts.end());
+  const auto half = at_restarts.begin() + std::ssize(at_restarts) / 2;
+  const double before = floor_of(at_restarts.begin() + 1, half);
+  const double after = floor_of(half, at_restarts.end());
 
   std::cout << "game frame_ms " << times.mean() << " frame_p99_ms " << times.percentile(0.99)
             << " frame_worst_ms " << times.worst() << " paced_steps_a_second " << steps / 10.0
