@@ -289,10 +289,11 @@ int busy_game() {
   state.play_ground = 20;
   state._quarter = 0;
   under_test.game.go_to(restart_scenes);
-  near_a_fever(under_test);
   for (int step = 0; step < 200; ++step) {
     state.hurt_gaze = state.hurt_gaze_max;
     under_test.game.step();
+    // The restart sets its quarter up in its first step, and the fever's count with it.
+    if (step == 0) near_a_fever(under_test);
     under_test.draw();
   }
   make_it_busy(under_test);
