@@ -1,6 +1,7 @@
 #include "platform/glyph_cache.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace hooplane {
@@ -62,20 +63,21 @@ SDL_Rect glyph_cache::reserve(int width, int height) {
 
 void glyph_cache::open_scene() {
   if (side_ == first_side) return;
-  shapes_.flush();
-  page_.reset();
-  glyphs_.clear();
   side_ = first_side;
-  cursor_ = {};
-  row_bottom_ = 0;
-  pictures_on_page_ = 0;
+  // The next glyph starts a page of the first size.
+  take_page({});
 }
 
 void glyph_cache::start_page() {
-  shapes_.flush();
   // A page that a single picture fills would be redone for every picture.
   if (page_ && pictures_on_page_ <= 1) side_ = std::min(2 * side_, largest_side);
-  page_ = sdl::make_texture(device_, SDL_TEXTUREACCESS_STATIC, side_, side_);
+  take_page(sdl::make_texture(device_, SDL_TEXTUREACCESS_STATIC, side_, side_));
+}
+
+void glyph_cache::take_page(sdl::texture next) {
+  // What was drawn from the page before goes out before the page does.
+  shapes_.flush();
+  page_ = std::move(next);
   glyphs_.clear();
   cursor_ = {};
   row_bottom_ = 0;

@@ -50,13 +50,15 @@ private:
   glyph add(const letter_image& letter);
   SDL_Rect reserve(int width, int height);
   void start_page();
+  /// Puts the letters on `next`, empty, or on none until the next glyph starts a page.
+  void take_page(sdl::texture next);
+
+  static constexpr int first_side = 512;
 
   SDL_Renderer* device_;
   batch& shapes_;
   typefaces& faces_;
   sdl::texture page_;
-  static constexpr int first_side = 512;
-
   int side_ = first_side;
   int pictures_on_page_ = 0;
   SDL_Point cursor_{};

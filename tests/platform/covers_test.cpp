@@ -169,7 +169,9 @@ TEST_F(covers_drawn, what_slides_between_steps_hides_what_lies_under_it_where_it
   ASSERT_EQ(pictures.moving(), 2U);
   for (const double ahead : {0.37, 1.0}) {
     const int cut_before = spared.sprites_cut();
-    EXPECT_LE(largest_difference(spared.take(pictures, ahead), whole.take(pictures, ahead)), 1) << ahead;
+    EXPECT_LE(largest_difference(spared.take(pictures, ahead), whole.take(pictures, ahead)),
+              most_cut_difference)
+        << ahead;
     EXPECT_GT(spared.sprites_cut(), cut_before) << ahead;
   }
 }

@@ -30,6 +30,8 @@ TEST_F(flat_frames_drawn, a_frame_of_one_colour_comes_out_the_same_without_its_t
        {.tint = {200, 230, 255}, .alpha = 0.5},
        false},
   };
+  // Each picture draws the sprite twice: over the scene, and in a layer.
+  constexpr int drawn_in_each = 2;
   for (const case_of& each : cases) {
     draw_list list;
     list.restart(scene_bounds, 1);
@@ -40,7 +42,7 @@ TEST_F(flat_frames_drawn, a_frame_of_one_colour_comes_out_the_same_without_its_t
     list.layered(0.9, [&] { list.draw(each.picture, {}, {.tint = each.style.tint}); });
     const int before = spared.flats_drawn();
     EXPECT_EQ(spared.take(list), whole.take(list)) << each.what;
-    EXPECT_EQ(spared.flats_drawn() - before, each.flat ? 2 : 0) << each.what;
+    EXPECT_EQ(spared.flats_drawn() - before, each.flat ? drawn_in_each : 0) << each.what;
   }
   EXPECT_EQ(whole.flats_drawn(), 0);
 }

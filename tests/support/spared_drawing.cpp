@@ -33,7 +33,7 @@ void spared_drawing::expect_the_same(std::span<const placing> placings,
     // a pixel whose filtering falls on the edge between two weights may move by one step. A row or column
     // left out differs by far more, and so does a row drawn twice where two bands meet; elsewhere a part
     // ends at a cover, which hides what it might draw twice, or at the frame's own edge.
-    EXPECT_LE(largest_difference(sparing, drawn_whole), 1) << each.what;
+    EXPECT_LE(largest_difference(sparing, drawn_whole), most_cut_difference) << each.what;
     EXPECT_EQ((spared.*spent)() > before, each.spares) << each.what;
   }
   EXPECT_EQ((whole.*spent)(), 0);

@@ -31,8 +31,11 @@ protected:
                        const std::function<draw_list(const sprite_style&, vec2)>& picture,
                        int (screenshot_camera::*spent)() const);
 
-  /// The most that a channel of any pixel differs by between two pictures of one size: the sparing camera's
-  /// and the whole one's may differ by 1.
+  /// How far a channel of a part cut from a frame may come out from the whole frame's: where a pixel's
+  /// filtering falls on the edge between two weights, the cut corner's rounding may tip it by a step.
+  static constexpr int most_cut_difference = 1;
+
+  /// The most that a channel of any pixel differs by between two pictures of one size.
   static int largest_difference(const std::vector<colour>& one, const std::vector<colour>& other);
 
   screenshot_camera spared{screenshot_camera::backend::best};
