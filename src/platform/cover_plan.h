@@ -13,11 +13,12 @@ namespace hooplane {
 /// covers is drawn in a few parts, each cut to its own rectangle, or not at all.
 class cover_plan {
 public:
-  /// At most this many parts to an item: each is a shape of its own, cut from the item's corners.
-  static constexpr std::size_t most_parts = 4;
+  /// At most this many parts to an item: each is a shape of its own, cut from the item's corners. A menu's
+  /// floor lies under a row of buttons and panels, each of which takes a hole out of it.
+  static constexpr std::size_t most_parts = 16;
   /// A cover takes from an item only where it hides at least this many of its pixels: fewer would spare
-  /// less than the parts that they make cost.
-  static constexpr long least_hidden = 4096;
+  /// less than the corners of the parts that they make cost.
+  static constexpr long least_hidden = 1024;
 
   /// Forgets the items of the picture before.
   void clear();

@@ -41,14 +41,20 @@ TEST(cover_plan, takes_from_each_item_what_the_wide_covers_drawn_after_it_hide) 
        1,
        1280 * 480},
       {"a button in its middle", {{screen, {500, 300, 200, 100}}}, 4, 1280 * 720 - 200 * 100},
-      {"a cover that hides too little", {{screen, {10, 10, 60, 60}}}, std::nullopt},
+      {"a cover that hides too little", {{screen, {10, 10, 30, 30}}}, std::nullopt},
       {"a cover beside it", {{screen, {1300, 0, 300, 300}}}, std::nullopt},
       {"a cover over all of it", {{screen, {-10, -10, 1300, 740}}}, 0, 0},
       {"a later item that covers nothing", {{screen, nothing}}, std::nullopt},
-      {"a fifth part for a second button is too many, and a floor still fits",
-       {{screen, {100, 100, 200, 100}}, {screen, {800, 100, 200, 100}}, {screen, {0, 600, 1280, 120}}},
-       4,
-       1280 * 600 - 200 * 100},
+      {"a row of buttons down the middle, each in a strip of its own, until the next would make too many "
+       "parts",
+       {{screen, {100, 20, 300, 60}},
+        {screen, {100, 120, 290, 60}},
+        {screen, {100, 220, 280, 60}},
+        {screen, {100, 320, 270, 60}},
+        {screen, {100, 420, 260, 60}},
+        {screen, {100, 520, 250, 60}}},
+       cover_plan::most_parts,
+       1280 * 720 - (300 + 290 + 280 + 270 + 260) * 60},
   };
   for (const case_of& each : cases) {
     cover_plan plan;
@@ -112,19 +118,21 @@ TEST(covers, every_cover_of_the_art_reads_only_opaque_texels_however_it_is_filte
 
 /// A backdrop, the arena's floor over it, the menu's button over the floor and a ball over the button, the
 /// floor and the button placed as `style` says, as a scene draws them: the floor's lower part and the
-/// button's middle are opaque. A ball and a turned button lie under the menu's button.
+/// button's middle are opaque. A ball and a turned button lie under the menu's button. The balls are small
+/// enough that their own opaque middles hide too little to cut anything.
 draw_list covered(const sprite_style& style, vec2 at) {
+  constexpr sprite_style small_ball{.scale = {0.6, 0.6}};
   draw_list list;
   list.restart(scene_bounds, 1);
   list.draw(sprite::spr_background_mine, {0, 0});
   list.draw(sprite::spr_background_mine_R, {640, 0});
   list.draw(sprite::spr_ground_mine, at + vec2(-640, 0), style);
   list.draw(sprite::spr_ground_mine_R, at, style);
-  list.draw(sprite::spr_ball, {540, 620});
+  list.draw(sprite::spr_ball, {540, 620}, small_ball);
   // Turned, so that what the button leaves of it has slanted edges.
   list.draw(sprite::spr_pause_button, {670.3, 655.6}, {.angle = 25});
   list.draw(sprite::spr_play_button, at + vec2(-100, 600), style);
-  list.draw(sprite::spr_ball, at + vec2(-130, 610));
+  list.draw(sprite::spr_ball, at + vec2(-130, 610), small_ball);
   // Under a clip, which the cover must keep to.
   list.clipped({0, 0, 1280, 560}, [&] { list.draw(sprite::spr_play_button, at + vec2(200, 560), style); });
   // Within a layer, which hides nothing in the window.
